@@ -1,0 +1,103 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace app {
+
+const char* usage() {
+    return "usage: purrhouse [options]\n"
+           "  --headless           run without a window or sound device\n"
+           "  --data-dir DIR       keep the stored state in DIR\n"
+           "  --scene NAME         start in scene NAME instead of the start scene\n"
+           "  --seconds S          stop after S seconds of game frames\n"
+           "  --frames N           stop after N frames\n"
+           "  --script FILE        play the input script FILE, then stop\n"
+           "  --log FILE           append the debug log to FILE, one line per entry\n"
+           "  --screenshot FILE    save a PNG of the last frame\n"
+           "  --dump-prefs         after the run, print every stored key as key<TAB>type<TAB>value\n"
+           "  --seed N             seed of the random source\n"
+           "  --help               this text\n";
+}
+
+bool parseOptions(const std::vector<std::string>& args, Options& o, std::string& error) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& v) {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                error = "option " + a + " needs a value";
+                return false;
+            }
+            v = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--dump-prefs") {
+            o.dumpPrefs = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--data-dir") {
+            if (!value(v)) return false;
+            o.dataDir = v;
+        } else if (a == "--scene") {
+            if (!value(v)) return false;
+            o.scene = v;
+        } else if (a == "--script") {
+            if (!value(v)) return false;
+            o.script = v;
+        } else if (a == "--log") {
+            if (!value(v)) return false;
+            o.logFile = v;
+        } else if (a == "--screenshot") {
+            if (!value(v)) return false;
+            o.screenshot = v;
+        } else if (a == "--seconds") {
+            if (!value(v)) return false;
+            double s = 0;
+            auto r = std::from_chars(v.data(), v.data() + v.size(), s);
+            if (r.ec != std::errc() || r.ptr != v.data() + v.size() || !std::isfinite(s) || s < 0) {
+                error = "--seconds needs a number of seconds, not '" + v + "'";
+                return false;
+            }
+            o.seconds = s;
+        } else if (a == "--frames") {
+            if (!value(v)) return false;
+            long long n = 0;
+            auto r = std::from_chars(v.data(), v.data() + v.size(), n);
+            if (r.ec != std::errc() || r.ptr != v.data() + v.size() || n < 0) {
+                error = "--frames needs a whole number, not '" + v + "'";
+                return false;
+            }
+            o.frames = n;
+        } else if (a == "--seed") {
+            if (!value(v)) return false;
+            uint64_t n = 0;
+            auto r = std::from_chars(v.data(), v.data() + v.size(), n);
+            if (r.ec != std::errc() || r.ptr != v.data() + v.size()) {
+                error = "--seed needs a whole number, not '" + v + "'";
+                return false;
+            }
+            o.seed = n;
+        } else {
+            error = "unknown option '" + a + "'";
+            return false;
+        }
+    }
+    if (o.seconds && o.frames) {
+        error = "--seconds and --frames cannot be used together";
+        return false;
+    }
+    return true;
+}
+
+std::filesystem::path dataDirectory(const Options& o) {
+    if (o.dataDir) return *o.dataDir;
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::filesystem::path(x) / "purrhouse";
+    if (const char* h = std::getenv("HOME"); h && *h) return std::filesystem::path(h) / ".local/share/purrhouse";
+    return std::filesystem::current_path() / "purrhouse-data";
+}
+
+}  // namespace app

@@ -1,0 +1,32 @@
+#pragma once
+// The program's command line.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::optional<std::filesystem::path> dataDir;
+    std::string scene;  // empty: the start scene
+    std::optional<double> seconds;
+    std::optional<long long> frames;
+    std::optional<std::filesystem::path> script;
+    std::optional<std::filesystem::path> logFile;
+    std::optional<std::filesystem::path> screenshot;
+    bool dumpPrefs = false;
+    std::optional<uint64_t> seed;
+    bool help = false;
+};
+
+// Parses argv. On a bad flag or value returns false with a message naming it.
+bool parseOptions(const std::vector<std::string>& args, Options& out, std::string& error);
+const char* usage();
+
+// Where the stored state lives: --data-dir, else $XDG_DATA_HOME/purrhouse, else ~/.local/share/purrhouse.
+std::filesystem::path dataDirectory(const Options& o);
+
+}  // namespace app

@@ -1,0 +1,20 @@
+#pragma once
+// Runs the game as the command line asks: headless (virtual clocks, scripted input) or in a
+// window.
+#include <iosfwd>
+
+#include "app/Options.h"
+
+namespace engine { class Engine; }
+
+namespace app {
+
+// Sets up an engine as the program runs it: the log file, the stored state in the data
+// directory and every scene. Returns false with `error` set when a file cannot be opened.
+bool prepareEngine(engine::Engine& e, const Options& o, std::string& error);
+
+// The whole program; returns its exit code (0 done, 1 a script step failed, 2 bad arguments
+// or files).
+int run(const Options& o, std::ostream& out, std::ostream& err);
+
+}  // namespace app

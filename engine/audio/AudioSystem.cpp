@@ -1,0 +1,24 @@
+#include "engine/audio/AudioSystem.h"
+
+#include "engine/audio/FakeMicrophone.h"
+#include "engine/audio/NullAudioDevice.h"
+
+namespace engine {
+
+AudioSystem::AudioSystem() : AudioSystem(std::make_unique<NullAudioDevice>(), std::make_unique<FakeMicrophone>()) {}
+
+AudioSystem::AudioSystem(std::unique_ptr<AudioDevice> device, std::unique_ptr<Microphone> mic)
+    : device_(std::move(device)), mic_(std::move(mic)) {
+    if (!device_) device_ = std::make_unique<NullAudioDevice>();
+    if (!mic_) mic_ = std::make_unique<FakeMicrophone>();
+    if (!device_->isOpen()) device_->open();
+}
+
+AudioSystem::~AudioSystem() = default;
+
+void AudioSystem::update(double dt) {
+    device_->update(dt);
+    mic_->update(dt);
+}
+
+}  // namespace engine

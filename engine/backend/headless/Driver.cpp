@@ -1,0 +1,154 @@
+#include "engine/backend/headless/Driver.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/Preferences.h"
+
+namespace engine {
+
+void Driver::frames(int n) {
+    for (int i = 0; i < n; ++i) engine_.step(dt_);
+}
+
+void Driver::advance(double seconds) {
+    int n = int(std::ceil(seconds / dt_ - 1e-6));
+    frames(n);
+}
+
+std::optional<Vec2> Driver::screenPointOf(const std::string& name, Camera** through) {
+    GameObject* o = engine_.find(name);
+    if (!o) {
+        error_ = "no active object named '" + name + "'";
+        return std::nullopt;
+    }
+    Vec3 world = o->position();
+    if (auto* c = o->getComponent<Collider>(); c && c->enabled()) world = c->worldCenter();
+    auto cams = Camera::all(engine_);
+    const float w = float(engine_.input().screenWidth()), h = float(engine_.input().screenHeight());
+    // The camera drawn last (highest depth) that shows the object wins, as it is on top.
+    for (auto it = cams.rbegin(); it != cams.rend(); ++it) {
+        Camera* cam = *it;
+        if (!cam->drawsLayer(o->layer())) continue;
+        Vec3 s = cam->worldToScreenPoint(world);
+        if (s.z < cam->nearClipPlane || s.x < 0 || s.y < 0 || s.x > w || s.y > h) continue;
+        if (through) *through = cam;
+        return Vec2{s.x, s.y};
+    }
+    error_ = "no camera shows '" + name + "'";
+    return std::nullopt;
+}
+
+bool Driver::tap(const std::string& name) {
+    auto p = screenPointOf(name);
+    if (!p) return false;
+    press(*p);
+    release();
+    return true;
+}
+
+void Driver::press(Vec2 p) {
+    pointer_ = p;
+    engine_.input().pointerPress(p);
+    engine_.input().touchBegin(0, p);
+    frames(1);
+}
+
+void Driver::move(Vec2 p) {
+    pointer_ = p;
+    engine_.input().pointerMove(p);
+    if (engine_.input().getMouseButton()) engine_.input().touchMove(0, p);
+    frames(1);
+}
+
+void Driver::release() {
+    engine_.input().pointerRelease(pointer_);
+    engine_.input().touchEnd(0, pointer_);
+    frames(1);
+}
+
+bool Driver::key(const std::string& name) {
+    Key k = keyFromName(name);
+    if (k == Key::None) {
+        error_ = "unknown key '" + name + "'";
+        return false;
+    }
+    engine_.input().keyPress(k);
+    frames(1);
+    engine_.input().keyRelease(k);
+    frames(1);
+    return true;
+}
+
+void Driver::host(const std::string& object, const std::string& message, const std::optional<std::string>& arg) {
+    if (!arg) {
+        engine_.post(object, message);
+        return;
+    }
+    const std::string& a = *arg;
+    int i;
+    auto ri = std::from_chars(a.data(), a.data() + a.size(), i);
+    if (!a.empty() && ri.ec == std::errc() && ri.ptr == a.data() + a.size()) {
+        engine_.post(object, message, Value(i));
+        return;
+    }
+    float f;
+    auto rf = std::from_chars(a.data(), a.data() + a.size(), f);
+    if (!a.empty() && rf.ec == std::errc() && rf.ptr == a.data() + a.size()) {
+        engine_.post(object, message, Value(f));
+        return;
+    }
+    engine_.post(object, message, Value(a));
+}
+
+bool Driver::shot(const std::string& file) {
+    if (!shot_) {
+        error_ = "screenshots are not available in this run";
+        return false;
+    }
+    std::string why;
+    if (!shot_(file, why)) {
+        error_ = "screenshot '" + file + "' failed: " + why;
+        return false;
+    }
+    return true;
+}
+
+void Driver::dumpPrefs(std::ostream& out) const {
+    for (const auto& e : engine_.prefs().all()) {
+        const char* type = e.type == Preferences::Type::Int ? "int" : e.type == Preferences::Type::Float ? "float" : "string";
+        out << e.key << '\t' << type << '\t' << e.text << '\n';
+    }
+}
+
+bool Driver::run(const ScriptParse& script, std::ostream& out) {
+    if (!script.ok()) {
+        error_ = script.error;
+        return false;
+    }
+    for (const auto& l : script.lines) {
+        bool ok = true;
+        switch (l.verb) {
+        case ScriptLine::Verb::Wait: advance(l.number); break;
+        case ScriptLine::Verb::Frames: frames(int(l.number)); break;
+        case ScriptLine::Verb::Tap: ok = tap(l.name); break;
+        case ScriptLine::Verb::Press: press({l.x, l.y}); break;
+        case ScriptLine::Verb::Move: move({l.x, l.y}); break;
+        case ScriptLine::Verb::Release: release(); break;
+        case ScriptLine::Verb::Key: ok = key(l.name); break;
+        case ScriptLine::Verb::Host: host(l.name, l.message, l.arg); break;
+        case ScriptLine::Verb::Shot: ok = shot(l.name); break;
+        case ScriptLine::Verb::Prefs: dumpPrefs(out); break;
+        }
+        if (!ok) {
+            error_ = "line " + std::to_string(l.lineNumber) + ": " + error_;
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+// Drives an engine the way a player would, headless: taps on objects by name, pointer and key
+// events, time passing, host messages, screenshots and the stored state. The program's script
+// runner and the scenario tests use the same verbs.
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "engine/backend/headless/Script.h"
+#include "engine/math/Vec.h"
+
+namespace engine {
+
+class Engine;
+class GameObject;
+class Camera;
+
+class Driver {
+public:
+    explicit Driver(Engine& e, float frameSeconds = 1.0f / 60.0f) : engine_(e), dt_(frameSeconds) {}
+
+    void frames(int n);
+    void advance(double seconds);
+    // Press, one frame, release, one frame, on the screen point where `name` is drawn.
+    // Returns false (with the reason in error()) when no active object has that name or no
+    // camera shows it.
+    bool tap(const std::string& name);
+    // Where a tap on `name` would land, and through which camera.
+    std::optional<Vec2> screenPointOf(const std::string& name, Camera** through = nullptr);
+    void press(Vec2 p);
+    void move(Vec2 p);
+    void release();
+    bool key(const std::string& name);
+    // A host message, delivered at the start of the next frame. The argument is sent as an int
+    // or a float when it reads as one, else as text.
+    void host(const std::string& object, const std::string& message, const std::optional<std::string>& arg);
+    bool shot(const std::string& file);
+    // Every stored key as "key<TAB>type<TAB>value", sorted by key.
+    void dumpPrefs(std::ostream& out) const;
+
+    // Runs a parsed script; the first failing line stops it. `out` receives "prefs" dumps.
+    bool run(const ScriptParse& script, std::ostream& out);
+
+    void setScreenshotHook(std::function<bool(const std::string&, std::string&)> hook) { shot_ = std::move(hook); }
+    const std::string& error() const { return error_; }
+    Engine& engine() { return engine_; }
+    float frameSeconds() const { return dt_; }
+
+private:
+    Engine& engine_;
+    float dt_;
+    Vec2 pointer_;
+    std::function<bool(const std::string&, std::string&)> shot_;
+    std::string error_;
+};
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#include "engine/backend/headless/Script.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+// Splits on blanks; a double-quoted word may hold blanks.
+bool splitWords(const std::string& line, std::vector<std::string>& out, std::string& error) {
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        if (i >= line.size()) break;
+        if (line[i] == '"') {
+            size_t end = line.find('"', i + 1);
+            if (end == std::string::npos) { error = "unterminated quote"; return false; }
+            out.push_back(line.substr(i + 1, end - i - 1));
+            i = end + 1;
+        } else {
+            size_t end = i;
+            while (end < line.size() && line[end] != ' ' && line[end] != '\t') ++end;
+            out.push_back(line.substr(i, end - i));
+            i = end;
+        }
+    }
+    return true;
+}
+
+bool toNumber(const std::string& s, double& v) {
+    const char* b = s.data();
+    const char* e = s.data() + s.size();
+    auto r = std::from_chars(b, e, v);
+    return r.ec == std::errc() && r.ptr == e && std::isfinite(v);
+}
+
+}  // namespace
+
+ScriptParse parseScript(const std::string& text) {
+    ScriptParse result;
+    std::istringstream in(text);
+    std::string raw;
+    int n = 0;
+    auto fail = [&](const std::string& why) {
+        result.error = "line " + std::to_string(n) + ": " + why;
+        result.lines.clear();
+    };
+    while (std::getline(in, raw)) {
+        ++n;
+        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        std::vector<std::string> w;
+        std::string err;
+        if (!splitWords(raw, w, err)) { fail(err); return result; }
+        if (w.empty() || w[0][0] == '#') continue;
+        ScriptLine l;
+        l.lineNumber = n;
+        const std::string& verb = w[0];
+        auto want = [&](size_t count, const char* usage) {
+            if (w.size() != count) { fail(std::string("expected '") + usage + "'"); return false; }
+            return true;
+        };
+        auto number = [&](size_t i, double& v, bool nonNegative) {
+            if (!toNumber(w[i], v) || (nonNegative && v < 0)) { fail("'" + w[i] + "' is not a valid number"); return false; }
+            return true;
+        };
+        if (verb == "wait") {
+            if (!want(2, "wait SECONDS") || !number(1, l.number, true)) return result;
+            l.verb = ScriptLine::Verb::Wait;
+        } else if (verb == "frames") {
+            if (!want(2, "frames N") || !number(1, l.number, true)) return result;
+            if (l.number != std::floor(l.number)) { fail("frame count must be a whole number"); return result; }
+            l.verb = ScriptLine::Verb::Frames;
+        } else if (verb == "tap") {
+            if (!want(2, "tap NAME")) return result;
+            l.verb = ScriptLine::Verb::Tap;
+            l.name = w[1];
+        } else if (verb == "press" || verb == "move") {
+            if (!want(3, verb == "press" ? "press X Y" : "move X Y")) return result;
+            double x, y;
+            if (!number(1, x, false) || !number(2, y, false)) return result;
+            l.verb = verb == "press" ? ScriptLine::Verb::Press : ScriptLine::Verb::Move;
+            l.x = float(x);
+            l.y = float(y);
+        } else if (verb == "release") {
+            if (!want(1, "release")) return result;
+            l.verb = ScriptLine::Verb::Release;
+        } else if (verb == "key") {
+            if (!want(2, "key NAME")) return result;
+            l.verb = ScriptLine::Verb::Key;
+            l.name = w[1];
+        } else if (verb == "host") {
+            if (w.size() != 3 && w.size() != 4) { fail("expected 'host OBJECT MESSAGE [ARG]'"); return result; }
+            l.verb = ScriptLine::Verb::Host;
+            l.name = w[1];
+            l.message = w[2];
+            if (w.size() == 4) l.arg = w[3];
+        } else if (verb == "shot") {
+            if (!want(2, "shot FILE")) return result;
+            l.verb = ScriptLine::Verb::Shot;
+            l.name = w[1];
+        } else if (verb == "prefs") {
+            if (!want(1, "prefs")) return result;
+            l.verb = ScriptLine::Verb::Prefs;
+        } else {
+            fail("unknown command '" + verb + "'");
+            return result;
+        }
+        result.lines.push_back(std::move(l));
+    }
+    return result;
+}
+
+}  // namespace engine

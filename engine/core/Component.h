@@ -1,0 +1,168 @@
+#pragma once
+// A behaviour attached to a GameObject. The engine calls its lifecycle hooks in this order:
+// awake (once, when its object is first active) -> onEnable -> start (before its first frame)
+// -> each frame: fixedUpdate (0..n times, 0.02 s of game time each), update, routines and
+// delayed calls, lateUpdate, onGUI -> onDisable -> onDestroy.
+// Methods reachable by named message are registered in the constructor with on(...).
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Value.h"
+
+namespace engine {
+
+class Engine;
+class Time;
+class Input;
+class Log;
+class Preferences;
+class Random;
+class Resources;
+class Collider;
+struct Collision;
+
+// Maps objects of an instantiated template to their copies, for components that keep
+// references inside their own hierarchy.
+class CloneMap {
+public:
+    void add(const GameObject* from, GameObject* to) { pairs_.push_back({from, to}); }
+    GameObject* map(GameObject* o) const {
+        for (auto& [f, t] : pairs_) if (f == o) return t;
+        return o;
+    }
+    template <class T>
+    T* mapComponent(T* c) const;
+
+private:
+    std::vector<std::pair<const GameObject*, GameObject*>> pairs_;
+};
+
+class Component : public Object {
+public:
+    Component() = default;
+    Component(const Component& o);
+    Component& operator=(const Component&) = delete;
+    ~Component() override;
+
+    GameObject& gameObject() const { return *object_; }
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool e);
+    bool isActiveAndEnabled() const;
+    bool destroyed() const { return destroyed_; }
+
+    // Template copies: components that can be instantiated return a copy of themselves
+    // (use PURR_CLONEABLE); the rest cannot be copied and are left out of the copy.
+    virtual std::unique_ptr<Component> clone() const { return nullptr; }
+    virtual void remapReferences(const CloneMap&) {}
+
+    // Named messages.
+    bool receives(std::string_view method) const;
+    void receive(std::string_view method, const Value& arg);
+
+    // --- Lifecycle hooks, called by the engine ---
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void fixedUpdate() {}
+    virtual void lateUpdate() {}
+    virtual void onGUI() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onTriggerEnter(Collider&) {}
+    virtual void onTriggerExit(Collider&) {}
+    virtual void onCollisionEnter(const Collision&) {}
+    virtual void onBecameVisible() {}
+    virtual void onBecameInvisible() {}
+    virtual void onApplicationPause(bool /*paused*/) {}
+    virtual void onApplicationFocus(bool /*focused*/) {}
+    virtual void onApplicationQuit() {}
+
+    // --- What components use ---
+    Engine& engine() const { return object_->engine(); }
+    Time& time() const;
+    Input& input() const;
+    Log& log() const;
+    Preferences& prefs() const;
+    Random& random() const;
+    Resources& resources() const;
+    // An active object by name or path; null if none.
+    GameObject* find(std::string_view name) const;
+    // A named message to the active object `object`; nothing happens if it or the method is absent.
+    void send(std::string_view object, std::string_view method, const Value& arg = {}) const;
+
+    // Timed routines owned by this component. A routine started while the object is inactive
+    // does not run (and a warning is logged).
+    void startRoutine(std::string name, Routine r);
+    void startRoutine(Routine r) { startRoutine(std::string(), std::move(r)); }
+    void stopRoutine(std::string_view name);
+    void stopAllRoutines();
+    bool routineRunning(std::string_view name) const;
+
+    // Delayed calls of a method registered by name, in game seconds.
+    void invoke(std::string method, float seconds);
+    void invokeRepeating(std::string method, float delay, float rate);
+    void cancelInvoke(std::string_view method);
+    void cancelInvoke();
+    bool isInvoking(std::string_view method) const;
+
+protected:
+    // Register message handlers (in the constructor). Handlers take the receiving component,
+    // so copies made from templates keep working.
+    template <class C> void on(std::string name, void (C::*fn)()) {
+        handlers_.push_back({std::move(name), [fn](Component& self, const Value&) { (static_cast<C&>(self).*fn)(); }});
+    }
+    template <class C> void on(std::string name, void (C::*fn)(int)) {
+        handlers_.push_back({std::move(name), [fn](Component& self, const Value& v) { (static_cast<C&>(self).*fn)(v.asInt()); }});
+    }
+    template <class C> void on(std::string name, void (C::*fn)(float)) {
+        handlers_.push_back({std::move(name), [fn](Component& self, const Value& v) { (static_cast<C&>(self).*fn)(v.asFloat()); }});
+    }
+    template <class C> void on(std::string name, void (C::*fn)(std::string)) {
+        handlers_.push_back({std::move(name), [fn](Component& self, const Value& v) { (static_cast<C&>(self).*fn)(v.asString()); }});
+    }
+    template <class C> void on(std::string name, void (C::*fn)(const std::string&)) {
+        handlers_.push_back({std::move(name), [fn](Component& self, const Value& v) { (static_cast<C&>(self).*fn)(v.asString()); }});
+    }
+    template <class C> void on(std::string name, void (C::*fn)(GameObject*)) {
+        handlers_.push_back({std::move(name), [fn](Component& self, const Value& v) { (static_cast<C&>(self).*fn)(v.asObject()); }});
+    }
+    template <class C> void on(std::string name, void (C::*fn)(const Value&)) {
+        handlers_.push_back({std::move(name), [fn](Component& self, const Value& v) { (static_cast<C&>(self).*fn)(v); }});
+    }
+
+private:
+    friend class Engine;
+    friend class GameObject;
+    struct Handler {
+        std::string name;
+        std::function<void(Component&, const Value&)> call;
+    };
+    GameObject* object_ = nullptr;
+    std::vector<Handler> handlers_;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // onEnable ran and onDisable has not
+    bool destroyed_ = false;
+};
+
+template <class T>
+T* CloneMap::mapComponent(T* c) const {
+    if (!c) return nullptr;
+    GameObject* to = map(&c->gameObject());
+    if (to == &c->gameObject()) return c;
+    return to->getComponent<T>();
+}
+
+}  // namespace engine
+
+// Lets a component class be copied when its object's template is instantiated.
+#define PURR_CLONEABLE(T) \
+    std::unique_ptr<::engine::Component> clone() const override { return std::make_unique<T>(*this); }

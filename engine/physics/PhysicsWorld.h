@@ -1,0 +1,41 @@
+#pragma once
+// Scene queries: rays against every active, enabled collider.
+#include <limits>
+#include <vector>
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class Engine;
+
+class PhysicsWorld {
+public:
+    static constexpr int kIgnoreRaycastLayer = 2;
+    // Every layer except "Ignore Raycast", as default picks use.
+    static constexpr int kDefaultRaycastLayers = ~(1 << kIgnoreRaycastLayer);
+    static constexpr int kAllLayers = ~0;
+    static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+    explicit PhysicsWorld(Engine& e) : engine_(e) {}
+
+    // The nearest hit along the ray within maxDistance on the layers of `layerMask`.
+    bool raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
+                 int layerMask = kDefaultRaycastLayers) const;
+    bool raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance = kInfinity,
+                 int layerMask = kDefaultRaycastLayers) const {
+        return raycast(Ray{origin, direction.normalized()}, hit, maxDistance, layerMask);
+    }
+    // Every hit along the ray, nearest first.
+    std::vector<RaycastHit> raycastAll(const Ray& ray, float maxDistance = kInfinity,
+                                       int layerMask = kDefaultRaycastLayers) const;
+
+    // One fixed step of the simulation. Scene queries need no simulation; moving bodies are
+    // integrated here once the games that need them bring them.
+    void simulate(float /*dt*/) {}
+
+private:
+    Engine& engine_;
+};
+
+}  // namespace engine

@@ -1,0 +1,480 @@
+#include "engine/render/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/render/TextRenderer.h"
+
+namespace engine {
+
+namespace {
+
+inline uint32_t div255(uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+inline uint32_t to255(float v) { return uint32_t(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+
+// Source-over of a premultiplied source onto a straight-alpha pixel.
+inline void blendOver(uint8_t* d, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+    if (a == 0) return;
+    uint32_t da = d[3];
+    if (a >= 255 || da == 0) {
+        if (a >= 255) {
+            d[0] = uint8_t(r);
+            d[1] = uint8_t(g);
+            d[2] = uint8_t(b);
+            d[3] = 255;
+        } else {
+            // Onto nothing: the result is the source itself, stored straight.
+            d[0] = uint8_t(std::min<uint32_t>(255, (r * 255 + a / 2) / a));
+            d[1] = uint8_t(std::min<uint32_t>(255, (g * 255 + a / 2) / a));
+            d[2] = uint8_t(std::min<uint32_t>(255, (b * 255 + a / 2) / a));
+            d[3] = uint8_t(a);
+        }
+        return;
+    }
+    uint32_t inv = 255 - a;
+    if (da == 255) {
+        d[0] = uint8_t(r + div255(d[0] * inv));
+        d[1] = uint8_t(g + div255(d[1] * inv));
+        d[2] = uint8_t(b + div255(d[2] * inv));
+        return;
+    }
+    // General case: what remains of the destination weighs da * (1 - a).
+    uint32_t dw = div255(da * inv);
+    uint32_t outA = a + dw;
+    d[0] = uint8_t(std::min<uint32_t>(255, (r * 255 + d[0] * dw + outA / 2) / outA));
+    d[1] = uint8_t(std::min<uint32_t>(255, (g * 255 + d[1] * dw + outA / 2) / outA));
+    d[2] = uint8_t(std::min<uint32_t>(255, (b * 255 + d[2] * dw + outA / 2) / outA));
+    d[3] = uint8_t(outA);
+}
+
+inline float spreadT(float t, Paint::Spread spread) {
+    switch (spread) {
+    case Paint::Spread::Pad: return std::clamp(t, 0.f, 1.f);
+    case Paint::Spread::Repeat: return t - std::floor(t);
+    case Paint::Spread::Reflect: {
+        float m = t - 2.f * std::floor(t * 0.5f);  // 0..2
+        return m > 1.f ? 2.f - m : m;
+    }
+    }
+    return t;
+}
+
+inline int wrap(int i, int n) {
+    i %= n;
+    return i < 0 ? i + n : i;
+}
+
+}  // namespace
+
+// Produces premultiplied RGBA for the pixels of a row.
+struct Canvas::Shader {
+    enum class Kind { Solid, Linear, Radial, Image } kind = Kind::Solid;
+    uint32_t solid[4] = {0, 0, 0, 0};
+    uint8_t lut[256][4];
+    Paint::Spread spread = Paint::Spread::Pad;
+    // Device pixel -> paint space (gradient user space, or image texel space).
+    Affine inverse;
+    // Linear gradient: t = tx * X + ty * Y + t0.
+    float tx = 0.f, ty = 0.f, t0 = 0.f;
+    // Radial gradient.
+    Point center{};
+    float r0 = 0.f, invSpan = 0.f;
+    // Image sampling.
+    const engine::Image* image = nullptr;
+    bool repeat = false;
+    int minX = 0, minY = 0, maxX = 0, maxY = 0;  // inclusive texel range
+    uint32_t tint[4] = {256, 256, 256, 256};     // 0..256 multipliers on premultiplied texels
+
+    void sample(float u, float v, uint8_t* out) const {
+        float fu = u - 0.5f, fv = v - 0.5f;
+        float flu = std::floor(fu), flv = std::floor(fv);
+        int x0 = int(flu), y0 = int(flv);
+        uint32_t wx = uint32_t((fu - flu) * 256.f), wy = uint32_t((fv - flv) * 256.f);
+        int x1 = x0 + 1, y1 = y0 + 1;
+        if (repeat) {
+            int w = maxX - minX + 1, h = maxY - minY + 1;
+            x0 = minX + wrap(x0 - minX, w);
+            x1 = minX + wrap(x1 - minX, w);
+            y0 = minY + wrap(y0 - minY, h);
+            y1 = minY + wrap(y1 - minY, h);
+        } else {
+            x0 = std::clamp(x0, minX, maxX);
+            x1 = std::clamp(x1, minX, maxX);
+            y0 = std::clamp(y0, minY, maxY);
+            y1 = std::clamp(y1, minY, maxY);
+        }
+        const uint8_t* r0p = image->row(y0);
+        const uint8_t* r1p = image->row(y1);
+        const uint8_t* p[4] = {r0p + x0 * 4, r0p + x1 * 4, r1p + x0 * 4, r1p + x1 * 4};
+        uint32_t w[4] = {(256 - wx) * (256 - wy), wx * (256 - wy), (256 - wx) * wy, wx * wy};
+        uint32_t acc[4] = {0, 0, 0, 0};
+        for (int i = 0; i < 4; ++i) {
+            uint32_t a = p[i][3];
+            if (a == 0 || w[i] == 0) continue;
+            acc[0] += div255(p[i][0] * a) * w[i];
+            acc[1] += div255(p[i][1] * a) * w[i];
+            acc[2] += div255(p[i][2] * a) * w[i];
+            acc[3] += a * w[i];
+        }
+        for (int c = 0; c < 4; ++c) out[c] = uint8_t(((acc[c] + 32768) >> 16) * tint[c] >> 8);
+    }
+
+    void shadeRow(int y, int x0, int x1, uint8_t* out) const {
+        float Y = float(y) + 0.5f;
+        switch (kind) {
+        case Kind::Solid:
+            for (int x = x0; x < x1; ++x, out += 4)
+                for (int c = 0; c < 4; ++c) out[c] = uint8_t(solid[c]);
+            break;
+        case Kind::Linear: {
+            float t = tx * (float(x0) + 0.5f) + ty * Y + t0;
+            for (int x = x0; x < x1; ++x, out += 4, t += tx) {
+                int i = int(spreadT(t, spread) * 255.f + 0.5f);
+                std::memcpy(out, lut[i], 4);
+            }
+            break;
+        }
+        case Kind::Radial: {
+            Point q = inverse.apply({float(x0) + 0.5f, Y});
+            for (int x = x0; x < x1; ++x, out += 4, q.x += inverse.a, q.y += inverse.b) {
+                float dx = q.x - center.x, dy = q.y - center.y;
+                float t = (std::sqrt(dx * dx + dy * dy) - r0) * invSpan;
+                int i = int(spreadT(t, spread) * 255.f + 0.5f);
+                std::memcpy(out, lut[i], 4);
+            }
+            break;
+        }
+        case Kind::Image: {
+            Point q = inverse.apply({float(x0) + 0.5f, Y});
+            for (int x = x0; x < x1; ++x, out += 4, q.x += inverse.a, q.y += inverse.b) sample(q.x, q.y, out);
+            break;
+        }
+        }
+    }
+};
+
+Canvas::Canvas(Image& target) : target_(&target) {}
+
+void Canvas::save() { stack_.push_back(state_); }
+
+bool Canvas::restore() {
+    if (stack_.empty()) return false;
+    state_ = stack_.back();
+    stack_.pop_back();
+    return true;
+}
+
+void Canvas::translate(float dx, float dy) { state_.transform = state_.transform * Affine::translation(dx, dy); }
+void Canvas::scale(float sx, float sy) { state_.transform = state_.transform * Affine::scaling(sx, sy); }
+void Canvas::rotate(float radians) { state_.transform = state_.transform * Affine::rotation(radians); }
+void Canvas::concat(const Affine& m) { state_.transform = state_.transform * m; }
+void Canvas::setTransform(const Affine& m) { state_.transform = m; }
+
+void Canvas::setGlobalAlpha(float alpha) { state_.alpha = std::isfinite(alpha) ? std::clamp(alpha, 0.f, 1.f) : 0.f; }
+
+void Canvas::clipRect(const RectF& rect) {
+    RectF d = state_.transform.mapRect(rect);
+    IntRect r;
+    if (std::isfinite(d.x) && std::isfinite(d.y) && std::isfinite(d.w) && std::isfinite(d.h) && !d.empty()) {
+        auto px = [](float v) { return int(std::clamp(std::round(v), -1e9f, 1e9f)); };
+        int x0 = px(d.x), y0 = px(d.y), x1 = px(d.right()), y1 = px(d.bottom());
+        r = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
+    state_.clip = state_.clip ? state_.clip->intersect(r) : r;
+}
+
+void Canvas::resetClip() { state_.clip.reset(); }
+
+IntRect Canvas::deviceClip() const {
+    IntRect all{0, 0, width(), height()};
+    return state_.clip ? state_.clip->intersect(all) : all;
+}
+
+IntRect Canvas::clipBounds() const { return deviceClip(); }
+
+float Canvas::localTolerance() const {
+    float s = state_.transform.maxScale();
+    return kCurveTolerance / std::max(s, 1e-6f);
+}
+
+void Canvas::clear(Color color) { target_->fill(color.toRgba8()); }
+
+void Canvas::rasterizeContours(const std::vector<Contour>& contours) {
+    const Affine& m = state_.transform;
+    for (const Contour& c : contours) {
+        devicePoints_.clear();
+        for (const Point& p : c.points) devicePoints_.push_back(m.apply(p));
+        raster_.addPolygon(devicePoints_.data(), devicePoints_.size());
+    }
+}
+
+void Canvas::rasterizePolygons() {
+    const Affine& m = state_.transform;
+    for (const auto& poly : polygons_) {
+        devicePoints_.clear();
+        for (const Point& p : poly) devicePoints_.push_back(m.apply(p));
+        raster_.addPolygon(devicePoints_.data(), devicePoints_.size());
+    }
+}
+
+void Canvas::fill(const Path& path, const Paint& paint, FillRule rule) {
+    if (path.empty() || paint.invisible() || state_.alpha <= 0.f) return;
+    IntRect clip = deviceClip();
+    if (clip.empty()) return;
+    contours_.clear();
+    path.flatten(localTolerance(), contours_);
+    raster_.reset(clip);
+    rasterizeContours(contours_);
+    paintCoverage(paint, rule);
+}
+
+void Canvas::fillRect(const RectF& rect, const Paint& paint) {
+    Path p;
+    p.addRect(rect);
+    fill(p, paint);
+}
+
+void Canvas::stroke(const Path& path, const Paint& paint, const StrokeStyle& style) {
+    if (path.empty() || paint.invisible() || state_.alpha <= 0.f) return;
+    if (!(style.width > 0.f) || !std::isfinite(style.width)) return;
+    IntRect clip = deviceClip();
+    if (clip.empty()) return;
+    StrokeStyle s = style;
+    float fade = 1.f;
+    float scale = state_.transform.meanScale();
+    if (scale <= 0.f) return;
+    float deviceWidth = s.width * scale;
+    if (deviceWidth < 1.f) {
+        fade = deviceWidth;
+        s.width = 1.f / scale;
+    }
+    float tol = localTolerance();
+    contours_.clear();
+    path.flatten(tol, contours_);
+    polygons_.clear();
+    Stroker::stroke(contours_, s, tol, polygons_);
+    raster_.reset(clip);
+    rasterizePolygons();
+    if (fade < 1.f) {
+        Paint faded = paint;
+        faded.setAlpha(paint.alpha() * fade);
+        paintCoverage(faded, FillRule::NonZero);
+    } else {
+        paintCoverage(paint, FillRule::NonZero);
+    }
+}
+
+void Canvas::stroke(const Path& path, const Paint& paint, float width, LineJoin join, LineCap cap) {
+    StrokeStyle s;
+    s.width = width;
+    s.join = join;
+    s.cap = cap;
+    stroke(path, paint, s);
+}
+
+void Canvas::paintCoverage(const Paint& paint, FillRule rule) {
+    if (raster_.empty()) return;
+    Shader sh;
+    float alpha = paint.alpha() * state_.alpha;
+    switch (paint.kind()) {
+    case Paint::Kind::Solid: {
+        const Color& c = paint.color();
+        float a = std::clamp(c.a, 0.f, 1.f) * alpha;
+        sh.kind = Shader::Kind::Solid;
+        sh.solid[0] = to255(c.r * a);
+        sh.solid[1] = to255(c.g * a);
+        sh.solid[2] = to255(c.b * a);
+        sh.solid[3] = to255(a);
+        if (sh.solid[3] == 0) return;
+        break;
+    }
+    case Paint::Kind::Linear:
+    case Paint::Kind::Radial: {
+        paint.gradientTable(sh.lut);
+        if (state_.alpha < 1.f) {
+            uint32_t k = to255(state_.alpha);
+            for (auto& e : sh.lut)
+                for (auto& ch : e) ch = uint8_t(div255(ch * k));
+        }
+        sh.spread = paint.spread();
+        auto inv = state_.transform.inverted();
+        if (!inv) return;
+        sh.inverse = *inv;
+        bool degenerate = false;
+        if (paint.kind() == Paint::Kind::Linear) {
+            Point d = paint.end() - paint.start();
+            float l2 = d.x * d.x + d.y * d.y;
+            if (l2 <= 1e-12f) degenerate = true;
+            else {
+                sh.kind = Shader::Kind::Linear;
+                const Affine& m = sh.inverse;
+                sh.tx = (m.a * d.x + m.b * d.y) / l2;
+                sh.ty = (m.c * d.x + m.d * d.y) / l2;
+                sh.t0 = ((m.e - paint.start().x) * d.x + (m.f - paint.start().y) * d.y) / l2;
+            }
+        } else {
+            float span = paint.outerRadius() - paint.innerRadius();
+            if (span <= 1e-6f) degenerate = true;
+            else {
+                sh.kind = Shader::Kind::Radial;
+                sh.center = paint.start();
+                sh.r0 = paint.innerRadius();
+                sh.invSpan = 1.f / span;
+            }
+        }
+        if (degenerate) {
+            // No length to spread the colours over: the last colour fills the shape.
+            sh.kind = Shader::Kind::Solid;
+            for (int c = 0; c < 4; ++c) sh.solid[c] = sh.lut[255][c];
+        }
+        break;
+    }
+    case Paint::Kind::Pattern: {
+        const engine::Image& img = *paint.image();
+        auto inv = (state_.transform * paint.imageTransform()).inverted();
+        if (!inv) return;
+        sh.kind = Shader::Kind::Image;
+        sh.inverse = *inv;
+        sh.image = &img;
+        sh.repeat = paint.repeats();
+        sh.maxX = img.width() - 1;
+        sh.maxY = img.height() - 1;
+        uint32_t k = uint32_t(std::clamp(alpha, 0.f, 1.f) * 256.f + 0.5f);
+        for (auto& t : sh.tint) t = k;
+        break;
+    }
+    }
+    shadeCoverage(sh, rule);
+}
+
+void Canvas::shadeCoverage(Shader& shader, FillRule rule) {
+    // Blends shader colours, weighted by coverage, into the target.
+    class ShadingSink final : public CoverageSink {
+    public:
+        ShadingSink(Image& target, const Shader& shader, std::vector<uint8_t>& scratch)
+            : target_(target), shader_(shader), scratch_(scratch) {}
+
+        void row(int y, int x0, int x1, const uint8_t* cov) override {
+            uint8_t* d = target_.row(y) + x0 * 4;
+            int n = x1 - x0;
+            if (shader_.kind == Shader::Kind::Solid) {
+                const uint32_t* s = shader_.solid;
+                for (int i = 0; i < n; ++i, d += 4) {
+                    uint32_t c = cov[i];
+                    if (c == 0) continue;
+                    if (c == 255) blendOver(d, s[0], s[1], s[2], s[3]);
+                    else blendOver(d, div255(s[0] * c), div255(s[1] * c), div255(s[2] * c), div255(s[3] * c));
+                }
+                return;
+            }
+            if (scratch_.size() < size_t(n) * 4) scratch_.resize(size_t(n) * 4);
+            uint8_t* s = scratch_.data();
+            shader_.shadeRow(y, x0, x1, s);
+            for (int i = 0; i < n; ++i, d += 4, s += 4) {
+                uint32_t c = cov[i];
+                if (c == 0) continue;
+                if (c == 255) blendOver(d, s[0], s[1], s[2], s[3]);
+                else blendOver(d, div255(s[0] * c), div255(s[1] * c), div255(s[2] * c), div255(s[3] * c));
+            }
+        }
+
+    private:
+        Image& target_;
+        const Shader& shader_;
+        std::vector<uint8_t>& scratch_;
+    };
+    ShadingSink sink(*target_, shader, rowColors_);
+    raster_.render(rule, sink);
+}
+
+void Canvas::blitAligned(const Image& image, int dx, int dy, const IntRect& src, Color tint, float alpha) {
+    IntRect dst = IntRect{dx, dy, src.w, src.h}.intersect(deviceClip());
+    if (dst.empty()) return;
+    float a = std::clamp(tint.a, 0.f, 1.f) * alpha;
+    uint32_t t[4] = {uint32_t(std::clamp(tint.r, 0.f, 1.f) * a * 256.f + 0.5f),
+                     uint32_t(std::clamp(tint.g, 0.f, 1.f) * a * 256.f + 0.5f),
+                     uint32_t(std::clamp(tint.b, 0.f, 1.f) * a * 256.f + 0.5f), uint32_t(a * 256.f + 0.5f)};
+    if (t[3] == 0) return;
+    for (int y = dst.y; y < dst.bottom(); ++y) {
+        const uint8_t* s = image.row(src.y + y - dy) + (src.x + dst.x - dx) * 4;
+        uint8_t* d = target_->row(y) + dst.x * 4;
+        for (int x = 0; x < dst.w; ++x, s += 4, d += 4) {
+            uint32_t sa = s[3];
+            if (sa == 0) continue;
+            uint32_t r = div255(s[0] * sa) * t[0] >> 8, g = div255(s[1] * sa) * t[1] >> 8,
+                     b = div255(s[2] * sa) * t[2] >> 8, al = sa * t[3] >> 8;
+            blendOver(d, r, g, b, al);
+        }
+    }
+}
+
+void Canvas::drawImage(const Image& image, const Affine& placement, Color tint, float alpha,
+                       std::optional<RectF> source) {
+    if (image.empty()) return;
+    alpha = std::isfinite(alpha) ? std::clamp(alpha, 0.f, 1.f) * state_.alpha : 0.f;
+    if (alpha <= 0.f || tint.a <= 0.f) return;
+    RectF src = source.value_or(RectF{0.f, 0.f, float(image.width()), float(image.height())});
+    // Keep the source inside the image.
+    float sx0 = std::clamp(src.x, 0.f, float(image.width())), sy0 = std::clamp(src.y, 0.f, float(image.height()));
+    float sx1 = std::clamp(src.right(), 0.f, float(image.width()));
+    float sy1 = std::clamp(src.bottom(), 0.f, float(image.height()));
+    if (!(sx1 > sx0) || !(sy1 > sy0)) return;
+    // Placement is relative to the source's own top-left corner.
+    Affine toDevice = state_.transform * placement * Affine::translation(-src.x, -src.y);
+    IntRect clip = deviceClip();
+    if (clip.empty()) return;
+
+    bool integralSource = sx0 == std::floor(sx0) && sy0 == std::floor(sy0) && sx1 == std::floor(sx1) &&
+                          sy1 == std::floor(sy1);
+    if (integralSource && toDevice.isTranslationOnly(1e-4f)) {
+        float ex = toDevice.e + sx0, fy = toDevice.f + sy0;  // where the source's corner lands
+        float rx = std::round(ex), ry = std::round(fy);
+        if (std::abs(ex - rx) < 1e-3f && std::abs(fy - ry) < 1e-3f) {
+            IntRect s{int(sx0), int(sy0), int(sx1) - int(sx0), int(sy1) - int(sy0)};
+            blitAligned(image, int(rx), int(ry), s, tint, alpha);
+            return;
+        }
+    }
+
+    auto inv = toDevice.inverted();
+    if (!inv) return;
+    Shader sh;
+    sh.kind = Shader::Kind::Image;
+    sh.inverse = *inv;
+    sh.image = &image;
+    sh.minX = int(std::floor(sx0));
+    sh.minY = int(std::floor(sy0));
+    sh.maxX = std::max(sh.minX, int(std::ceil(sx1)) - 1);
+    sh.maxY = std::max(sh.minY, int(std::ceil(sy1)) - 1);
+    float a = std::clamp(tint.a, 0.f, 1.f) * alpha;
+    sh.tint[0] = uint32_t(std::clamp(tint.r, 0.f, 1.f) * a * 256.f + 0.5f);
+    sh.tint[1] = uint32_t(std::clamp(tint.g, 0.f, 1.f) * a * 256.f + 0.5f);
+    sh.tint[2] = uint32_t(std::clamp(tint.b, 0.f, 1.f) * a * 256.f + 0.5f);
+    sh.tint[3] = uint32_t(a * 256.f + 0.5f);
+
+    Point quad[4] = {toDevice.apply({sx0, sy0}), toDevice.apply({sx1, sy0}), toDevice.apply({sx1, sy1}),
+                     toDevice.apply({sx0, sy1})};
+    raster_.reset(clip);
+    raster_.addPolygon(quad, 4);
+    shadeCoverage(sh, FillRule::NonZero);
+}
+
+void Canvas::drawImage(const Image& image, const RectF& dest, Color tint, float alpha, std::optional<RectF> source) {
+    if (image.empty()) return;
+    RectF src = source.value_or(RectF{0.f, 0.f, float(image.width()), float(image.height())});
+    if (!(src.w > 0.f) || !(src.h > 0.f)) return;
+    Affine placement{dest.w / src.w, 0.f, 0.f, dest.h / src.h, dest.x, dest.y};
+    drawImage(image, placement, tint, alpha, source);
+}
+
+bool Canvas::drawText(std::string_view utf8, Point at, const TextStyle& style) {
+    if (!text_) return false;
+    return text_->draw(*this, utf8, at, style);
+}
+
+}  // namespace engine

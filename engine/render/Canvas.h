@@ -1,0 +1,128 @@
+#pragma once
+// The software 2D canvas everything on screen is drawn with: anti-aliased vector fills and
+// strokes, gradients, images and text, composited source-over into an RGBA8 Image.
+//
+// Coordinates are pixels of the target, y down, unless the transform says otherwise: every
+// drawing call (and every gradient or pattern in its paint) is in user space, which the current
+// transform maps to the target. save() / restore() keep the transform, the clip and the global
+// alpha. The clip is an axis-aligned rectangle of whole target pixels.
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/Affine.h"
+#include "engine/render/Color.h"
+#include "engine/render/Geometry.h"
+#include "engine/render/Image.h"
+#include "engine/render/Paint.h"
+#include "engine/render/Path.h"
+#include "engine/render/Rasterizer.h"
+#include "engine/render/Stroker.h"
+
+namespace engine {
+
+class TextRenderer;
+struct TextStyle;
+
+class Canvas {
+public:
+    // How far (in target pixels) a flattened curve may stray from the true one.
+    static constexpr float kCurveTolerance = 0.2f;
+
+    // Draws into `target`, which must outlive the canvas. The target may be resized between
+    // draws; the clip always stays within it.
+    explicit Canvas(Image& target);
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    Image& target() { return *target_; }
+    const Image& target() const { return *target_; }
+    int width() const { return target_->width(); }
+    int height() const { return target_->height(); }
+
+    // --- State --------------------------------------------------------------------------
+    void save();
+    // Returns false (and changes nothing) when there is no matching save().
+    bool restore();
+    size_t saveDepth() const { return stack_.size(); }
+
+    // Each of these applies before the current transform (to user coordinates), as
+    // translate-then-draw reads in code.
+    void translate(float dx, float dy);
+    void scale(float sx, float sy);
+    void scale(float s) { scale(s, s); }
+    // Radians; positive turns clockwise on screen (y points down).
+    void rotate(float radians);
+    void concat(const Affine& m);
+    void setTransform(const Affine& m);
+    void resetTransform() { setTransform({}); }
+    const Affine& transform() const { return state_.transform; }
+
+    // Multiplies the opacity of everything drawn (0..1).
+    void setGlobalAlpha(float alpha);
+    float globalAlpha() const { return state_.alpha; }
+
+    // Narrows the clip to `rect` (in user space). Under rotation or skew the clip is the
+    // rectangle's device-space bounding box; edges are rounded to whole pixels.
+    void clipRect(const RectF& rect);
+    void resetClip();
+    // The pixels drawing may touch now.
+    IntRect clipBounds() const;
+
+    // --- Drawing ------------------------------------------------------------------------
+    // Sets every pixel of the target to `color`, ignoring transform, clip and global alpha.
+    void clear(Color color = Color::transparent());
+    void fill(const Path& path, const Paint& paint, FillRule rule = FillRule::NonZero);
+    void fillRect(const RectF& rect, const Paint& paint);
+    // Width is in user units. A stroke thinner than one target pixel is drawn one pixel wide
+    // and faded in proportion, so hairlines neither vanish nor shimmer.
+    void stroke(const Path& path, const Paint& paint, const StrokeStyle& style);
+    void stroke(const Path& path, const Paint& paint, float width, LineJoin join = LineJoin::Miter,
+                LineCap cap = LineCap::Butt);
+
+    // Draws `source` (default: the whole image) of `image`, with its top-left at user (0, 0)
+    // and one user unit per pixel, mapped by `placement` and then the current transform.
+    // Sampled bilinearly (texels never bleed in from outside `source`); each texel is
+    // multiplied by `tint` and faded by `alpha`. Exact pixel-aligned placements are copied
+    // texel for texel.
+    void drawImage(const Image& image, const Affine& placement, Color tint = Color::white(), float alpha = 1.f,
+                   std::optional<RectF> source = std::nullopt);
+    // The same, stretched to fill `dest` (user space).
+    void drawImage(const Image& image, const RectF& dest, Color tint = Color::white(), float alpha = 1.f,
+                   std::optional<RectF> source = std::nullopt);
+
+    // Text goes through a TextRenderer, which the owner of the canvas sets once (not owned;
+    // nullptr detaches it). drawText returns false when nothing could be drawn: no renderer,
+    // or the style's font is missing (the renderer logs why).
+    void setTextRenderer(TextRenderer* renderer) { text_ = renderer; }
+    TextRenderer* textRenderer() const { return text_; }
+    bool drawText(std::string_view utf8, Point at, const TextStyle& style);
+
+private:
+    struct State {
+        Affine transform;
+        std::optional<IntRect> clip;  // empty: the whole target
+        float alpha = 1.f;
+    };
+    struct Shader;  // per-pixel colour source, built from a Paint or an image draw
+    float localTolerance() const;
+    IntRect deviceClip() const;
+    void rasterizeContours(const std::vector<Contour>& contours);
+    void rasterizePolygons();
+    void paintCoverage(const Paint& paint, FillRule rule);
+    void shadeCoverage(Shader& shader, FillRule rule);
+    void blitAligned(const Image& image, int dx, int dy, const IntRect& src, Color tint, float alpha);
+
+    Image* target_;
+    State state_;
+    std::vector<State> stack_;
+    TextRenderer* text_ = nullptr;
+    // Scratch kept between calls so a frame of many shapes does not allocate per shape.
+    Rasterizer raster_;
+    std::vector<Contour> contours_;
+    std::vector<std::vector<Point>> polygons_;
+    std::vector<Point> devicePoints_;
+    std::vector<uint8_t> rowColors_;
+};
+
+}  // namespace engine

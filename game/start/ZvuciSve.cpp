@@ -1,0 +1,33 @@
+#include "game/start/ZvuciSve.h"
+
+#include "engine/core/Engine.h"
+
+ZvuciSve::ZvuciSve() {
+    on("PustiZvuk", &ZvuciSve::PustiZvuk);
+    on("PustiLoop", &ZvuciSve::PustiLoop);
+    on("ZaustaviLoop", &ZvuciSve::ZaustaviLoop);
+    on("ZaustaviZvuk", &ZvuciSve::ZaustaviZvuk);
+}
+
+engine::AudioSource* ZvuciSve::source(int n) {
+    if (n < 0 || n >= int(Zvuci.size()) || !Zvuci[size_t(n)]) {
+        log().warning("ZvuciSve: nema zvuka broj " + std::to_string(n));
+        return nullptr;
+    }
+    return Zvuci[size_t(n)].get();
+}
+
+void ZvuciSve::PustiZvuk(int n) {
+    if (auto* s = source(n); s && !s->isPlaying()) s->play();
+}
+
+void ZvuciSve::PustiLoop(int n) { PustiZvuk(n); }
+
+void ZvuciSve::ZaustaviLoop(int n) {
+    if (auto* s = source(n)) s->stop();
+}
+
+void ZvuciSve::ZaustaviZvuk() {
+    for (size_t i = 0; i < Zvuci.size(); ++i)
+        if (int(i) != kZujanjeMuva && Zvuci[i]) Zvuci[i]->stop();
+}
