@@ -241,11 +241,16 @@ void Synth::lowPass(Signal& s, double cutoff) const {
 }
 
 void Synth::highPass(Signal& s, double cutoff) const {
-    double a = 1.0 - std::exp(-kTwoPi * std::clamp(cutoff, 1.0, 0.49 * rate_) / rate_);
-    double y = 0.0;
+    // One pole by the bilinear transform: it keeps the top of the band, where the filters
+    // derived from a low pass lose a fair part of it.
+    double k = std::tan(std::numbers::pi * std::clamp(cutoff, 1.0, 0.49 * rate_) / rate_);
+    double b0 = 1.0 / (1.0 + k);
+    double a1 = (k - 1.0) / (k + 1.0);
+    double y = 0.0, previous = 0.0;
     for (auto& v : s) {
-        y += a * (v - y);
-        v = static_cast<float>(v - y);
+        y = b0 * (v - previous) - a1 * y;
+        previous = v;
+        v = static_cast<float>(y);
     }
 }
 

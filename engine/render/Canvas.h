@@ -27,7 +27,7 @@ struct TextStyle;
 class Canvas {
 public:
     // How far (in target pixels) a flattened curve may stray from the true one.
-    static constexpr float kCurveTolerance = 0.2f;
+    static constexpr float kCurveTolerance = 0.025f;
 
     // Draws into `target`, which must outlive the canvas. The target may be resized between
     // draws; the clip always stays within it.

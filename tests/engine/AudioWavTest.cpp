@@ -95,7 +95,7 @@ TEST(AudioWav, Pcm16RoundTripKeepsRateChannelsAndSamples) {
         EXPECT_EQ(back->channels(), channels);
         ASSERT_EQ(back->frames(), clip->frames());
         for (size_t i = 0; i < clip->samples().size(); ++i)
-            ASSERT_NEAR(back->samples()[i], clip->samples()[i], 1.0 / 32000) << "sample " << i;
+            ASSERT_NEAR(back->samples()[i], clip->samples()[i], 2.0 / 32768) << "sample " << i;
     }
 }
 

@@ -51,9 +51,10 @@ TEST(CanvasStroke, WidthIsMeasuredAcrossTheLine) {
 TEST(CanvasStroke, CapsSetHowFarTheEndsReach) {
     struct Case {
         LineCap cap;
-        double length;  // covered length along the line, for a 10 px line 4 px wide
+        double length;  // covered along pixel row 10 (just below the centre line) of a 10 px line 4 px wide
     };
-    for (const Case& k : {Case{LineCap::Butt, 10.0}, Case{LineCap::Square, 14.0}, Case{LineCap::Round, 14.0}}) {
+    // Round: each half disc adds the mean of sqrt(4 - dy^2) over dy in 0..1, about 1.913.
+    for (const Case& k : {Case{LineCap::Butt, 10.0}, Case{LineCap::Square, 14.0}, Case{LineCap::Round, 13.826}}) {
         Image img(30, 20);
         Canvas c(img);
         c.stroke(line(10, 10, 20, 10), Color::white(), 4, LineJoin::Miter, k.cap);
@@ -93,7 +94,7 @@ TEST(CanvasStroke, SharpMiterFallsBackToBevelPastTheLimit) {
         Image img(60, 60);
         Canvas c(img);
         Path p;
-        p.moveTo(10, 50).lineTo(30, 10).lineTo(32, 50);  // a very sharp turn at the top
+        p.moveTo(20, 58).lineTo(30, 25).lineTo(32, 58);  // a 20 degree turn: miter 5.7 half-widths long
         StrokeStyle s;
         s.width = 4;
         s.join = LineJoin::Miter;
