@@ -1,0 +1,173 @@
+// The program's command line, its headless runs and its stored state, as a player or a CI
+// script meets them.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "app/Options.h"
+#include "app/Program.h"
+#include "engine/core/Log.h"
+#include "engine/storage/Preferences.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        path = fs::temp_directory_path() / ("purr-app-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~TempDir() { fs::remove_all(path); }
+    static int& counter() { static int n = 0; return n; }
+};
+
+struct Result {
+    int code;
+    std::string out, err;
+};
+
+Result runProgram(std::vector<std::string> args) {
+    app::Options o;
+    std::string error;
+    if (!app::parseOptions(args, o, error)) return {2, "", error};
+    std::ostringstream out, err;
+    int code = app::run(o, out, err);
+    return {code, out.str(), err.str()};
+}
+
+void writeFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+
+std::string lineOf(const std::string& dump, const std::string& key) {
+    std::istringstream in(dump);
+    for (std::string l; std::getline(in, l);)
+        if (l.rfind(key + "\t", 0) == 0) return l;
+    return "";
+}
+
+}  // namespace
+
+TEST(Options, BadFlagsAndValuesAreClearErrors) {
+    struct Case { std::vector<std::string> args; const char* says; };
+    for (const auto& c : {Case{{"--bogus"}, "unknown option '--bogus'"}, Case{{"--data-dir"}, "--data-dir needs a value"},
+                          Case{{"--seconds", "soon"}, "not 'soon'"}, Case{{"--seconds", "-1"}, "--seconds"},
+                          Case{{"--frames", "2.5"}, "whole number"}, Case{{"--seconds", "1", "--frames", "2"}, "together"}}) {
+        app::Options o;
+        std::string error;
+        EXPECT_FALSE(app::parseOptions(c.args, o, error)) << c.args[0];
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+    app::Options o;
+    std::string error;
+    ASSERT_TRUE(app::parseOptions({"--headless", "--data-dir", "/x", "--frames", "3", "--dump-prefs"}, o, error));
+    EXPECT_TRUE(o.headless && o.dumpPrefs);
+    EXPECT_EQ(*o.frames, 3);
+    EXPECT_EQ(app::dataDirectory(o), fs::path("/x"));
+}
+
+TEST(Program, FirstRunShowsTheFirstRunValuesThenLaunchesCount) {
+    TempDir d;
+    auto first = runProgram({"--headless", "--data-dir", d.path, "--seconds", "1", "--dump-prefs"});
+    ASSERT_EQ(first.code, 0) << first.err;
+    EXPECT_EQ(lineOf(first.out, "rate"), "rate\tint\t1");
+    EXPECT_EQ(lineOf(first.out, "EnergijaKuhinja"), "EnergijaKuhinja\tint\t40");
+    EXPECT_EQ(lineOf(first.out, "jezik"), "jezik\tstring\tEngleski");
+    EXPECT_EQ(lineOf(first.out, "naocare"), "naocare\tint\t-1");
+    EXPECT_EQ(lineOf(first.out, "sesija"), "");
+    EXPECT_EQ(std::count(first.out.begin(), first.out.end(), '\n'), 17);
+    std::istringstream in(first.out);
+    std::string prev, l;
+    while (std::getline(in, l)) { EXPECT_LT(prev, l); prev = l; }
+
+    for (int launch = 2; launch <= 3; ++launch) {
+        auto r = runProgram({"--headless", "--data-dir", d.path, "--frames", "2", "--dump-prefs"});
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(lineOf(r.out, "rate"), "rate\tint\t" + std::to_string(launch));
+        EXPECT_EQ(lineOf(r.out, "sesija"), "sesija\tint\t" + std::to_string(launch));
+    }
+}
+
+TEST(Program, ScriptErrorsNameTheirLineAndExitNonZero) {
+    TempDir d;
+    writeFile(d.path / "bad.script", "# a comment\nwait 1\njump 3\n");
+    auto bad = runProgram({"--headless", "--data-dir", d.path, "--script", (d.path / "bad.script").string()});
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_NE(bad.err.find("line 3: unknown command 'jump'"), std::string::npos) << bad.err;
+
+    writeFile(d.path / "tap.script", "frames 2\nprefs\ntap NoSuchButton\nwait 1\n");
+    auto tap = runProgram({"--headless", "--data-dir", d.path, "--script", (d.path / "tap.script").string()});
+    EXPECT_EQ(tap.code, 1);
+    EXPECT_NE(tap.err.find("line 3: no active object named 'NoSuchButton'"), std::string::npos) << tap.err;
+    EXPECT_NE(tap.out.find("rate\tint\t1"), std::string::npos);  // the prefs line ran first
+
+    auto missing = runProgram({"--headless", "--data-dir", d.path, "--script", (d.path / "none.script").string()});
+    EXPECT_EQ(missing.code, 2);
+    auto scene = runProgram({"--headless", "--data-dir", d.path, "--scene", "nowhere", "--frames", "1"});
+    EXPECT_EQ(scene.code, 2);
+    EXPECT_NE(scene.err.find("no scene 'nowhere'"), std::string::npos);
+}
+
+TEST(Program, ACorruptStoreIsMovedAsideAndPlayGoesOn) {
+    TempDir d;
+    writeFile(d.path / "prefs.sqlite", "this is not a database, just a broken file of bytes");
+    auto r = runProgram({"--headless", "--data-dir", d.path, "--frames", "2", "--dump-prefs", "--log",
+                         (d.path / "game.log").string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(lineOf(r.out, "rate"), "rate\tint\t1");  // a fresh store, first-run values
+    bool kept = false;
+    for (auto& f : fs::directory_iterator(d.path)) {
+        if (f.path().filename().string().rfind("prefs.sqlite.corrupt-", 0) != 0) continue;
+        std::ifstream in(f.path());
+        std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        kept = bytes == "this is not a database, just a broken file of bytes";
+    }
+    EXPECT_TRUE(kept);
+    std::ifstream log(d.path / "game.log");
+    std::string text((std::istreambuf_iterator<char>(log)), {});
+    EXPECT_NE(text.find("moved it to"), std::string::npos) << text;
+}
+
+TEST(Program, AKilledRunLosesNoWriteMadeBeforeTheKill) {
+    TempDir d;
+    std::string exe = std::string(PURR_BINARY_DIR) + "/purrhouse";
+    ASSERT_TRUE(fs::exists(exe));
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int devnull = ::open("/dev/null", O_WRONLY);
+        dup2(devnull, 1);
+        dup2(devnull, 2);
+        execl(exe.c_str(), exe.c_str(), "--headless", "--data-dir", d.path.c_str(), "--seconds", "100000", nullptr);
+        _exit(127);
+    }
+    // Wait until the first run has written its last first-run value, then kill it mid-play.
+    bool written = false;
+    for (int i = 0; i < 200 && !written; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        if (!fs::exists(d.path / "prefs.sqlite")) continue;
+        engine::Log log;
+        engine::Preferences p(d.path / "prefs.sqlite", &log);
+        written = p.getInt("rate") == 1;
+    }
+    ::kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(written);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    engine::Log log;
+    engine::Preferences p(d.path / "prefs.sqlite", &log);
+    EXPECT_FALSE(p.recoveredFromCorruptFile());
+    EXPECT_EQ(p.getInt("rate"), 1);
+    EXPECT_EQ(p.getInt("EnergijaKuhinja"), 40);
+    EXPECT_EQ(p.getString("OstavljenDaSpava"), "ne");
+    EXPECT_EQ(p.all().size(), 17u);
+}
