@@ -7,6 +7,7 @@
 #include "engine/backend/headless/Driver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/storage/Preferences.h"
 #include "scenes/Scenes.h"
 
@@ -64,9 +65,12 @@ int runHeadless(const Options& o, std::ostream& out, std::ostream& err) {
         err << "purrhouse: there is no scene '" << scene << "'\n";
         return 2;
     }
+    engine::SceneRenderer renderer(e);
+    renderer.attach();
     e.scenes().load(scene);
 
     engine::Driver driver(e);
+    driver.setScreenshotHook([&](const std::string& file, std::string& why) { return renderer.screenshot(file, why); });
     int code = 0;
     if (o.script && !driver.run(script, out)) {
         err << "purrhouse: script " << o.script->string() << ": " << driver.error() << "\n";

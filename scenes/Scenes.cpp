@@ -7,6 +7,7 @@ namespace scenes {
 
 void registerAll(engine::Engine& e) {
     e.scenes().add("prvaScena", buildPrvaScena);
+    e.scenes().add("tekstovi", buildTekstovi);
 }
 
 }  // namespace scenes

@@ -9,5 +9,7 @@ void registerAll(engine::Engine& e);
 inline constexpr const char* kStartScene = "prvaScena";
 
 void buildPrvaScena(engine::Engine& e);
+// Sample lines in every script, to check text rendering.
+void buildTekstovi(engine::Engine& e);
 
 }  // namespace scenes

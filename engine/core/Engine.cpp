@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Gui.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
 
@@ -25,7 +26,8 @@ Engine::Engine()
       resources_(std::make_unique<Resources>()),
       scenes_(std::make_unique<SceneManager>(*this)),
       physics_(std::make_unique<PhysicsWorld>(*this)),
-      audio_(std::make_unique<AudioSystem>()) {
+      audio_(std::make_unique<AudioSystem>()),
+      gui_(std::make_unique<Gui>()) {
     gCurrent = this;
 }
 
@@ -444,6 +446,7 @@ void Engine::step(float unscaledDt) {
     runRoutines();
     runInvokes();
     forEachLive("lateUpdate", &Component::lateUpdate);
+    gui_->beginPass();
     forEachLive("onGUI", &Component::onGUI);
     if (renderHook_) renderHook_();
     audio_->update(dt);

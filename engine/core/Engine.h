@@ -25,6 +25,7 @@ class Resources;
 class SceneManager;
 class PhysicsWorld;
 class AudioSystem;
+class Gui;
 
 class Engine {
 public:
@@ -45,6 +46,7 @@ public:
     SceneManager& scenes() { return *scenes_; }
     PhysicsWorld& physics() { return *physics_; }
     AudioSystem& audio() { return *audio_; }
+    Gui& gui() { return *gui_; }
 
     // Clocks: headless by default (wall clock and real time follow the frames).
     void setWallClock(std::unique_ptr<WallClock> c);
@@ -177,6 +179,7 @@ private:
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<AudioSystem> audio_;
+    std::unique_ptr<Gui> gui_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; destroyed ones are removed at frame end

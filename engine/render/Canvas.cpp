@@ -15,6 +15,17 @@ inline uint32_t div255(uint32_t x) {
     return (x + (x >> 8)) >> 8;
 }
 
+// Every byte of p times k / 255 (k in 0..255), two bytes per multiply.
+inline uint32_t scaleBytes(uint32_t p, uint32_t k) {
+    uint32_t rb = (p & 0x00FF00FFu) * k + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    uint32_t ag = ((p >> 8) & 0x00FF00FFu) * k + 0x00800080u;
+    ag = (ag + ((ag >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
+    return rb | ag;
+}
+
+inline uint32_t pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) { return r | (g << 8) | (b << 16) | (a << 24); }
+
 inline uint32_t to255(float v) { return uint32_t(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
 
 // Source-over of a premultiplied source onto a straight-alpha pixel.
@@ -67,6 +78,25 @@ inline float spreadT(float t, Paint::Spread spread) {
 inline int wrap(int i, int n) {
     i %= n;
     return i < 0 ? i + n : i;
+}
+
+// Source-over of a packed premultiplied source (R, G, B, A bytes in memory order) onto a
+// straight-alpha pixel; the common opaque-destination case in two multiplies.
+inline void blendPacked(uint8_t* d, uint32_t src) {
+    uint32_t sa = src >> 24;
+    if (sa == 0) return;
+    if (sa == 255) {
+        std::memcpy(d, &src, 4);
+        return;
+    }
+    if (d[3] == 255) {
+        uint32_t dst;
+        std::memcpy(&dst, d, 4);
+        dst = src + scaleBytes(dst, 255 - sa);
+        std::memcpy(d, &dst, 4);
+        return;
+    }
+    blendOver(d, src & 0xFF, (src >> 8) & 0xFF, (src >> 16) & 0xFF, sa);
 }
 
 }  // namespace
@@ -263,9 +293,9 @@ void Canvas::stroke(const Path& path, const Paint& paint, const StrokeStyle& sty
     if (fade < 1.f) {
         Paint faded = paint;
         faded.setAlpha(paint.alpha() * fade);
-        paintCoverage(faded, FillRule::NonZero);
+        paintCoverage(faded, FillRule::NonZero, true);
     } else {
-        paintCoverage(paint, FillRule::NonZero);
+        paintCoverage(paint, FillRule::NonZero, true);
     }
 }
 
@@ -277,7 +307,7 @@ void Canvas::stroke(const Path& path, const Paint& paint, float width, LineJoin 
     stroke(path, paint, s);
 }
 
-void Canvas::paintCoverage(const Paint& paint, FillRule rule) {
+void Canvas::paintCoverage(const Paint& paint, FillRule rule, bool unionOfPieces) {
     if (raster_.empty()) return;
     Shader sh;
     float alpha = paint.alpha() * state_.alpha;
@@ -349,10 +379,10 @@ void Canvas::paintCoverage(const Paint& paint, FillRule rule) {
         break;
     }
     }
-    shadeCoverage(sh, rule);
+    shadeCoverage(sh, rule, unionOfPieces);
 }
 
-void Canvas::shadeCoverage(Shader& shader, FillRule rule) {
+void Canvas::shadeCoverage(Shader& shader, FillRule rule, bool unionOfPieces) {
     // Blends shader colours, weighted by coverage, into the target.
     class ShadingSink final : public CoverageSink {
     public:
@@ -363,12 +393,12 @@ void Canvas::shadeCoverage(Shader& shader, FillRule rule) {
             uint8_t* d = target_.row(y) + x0 * 4;
             int n = x1 - x0;
             if (shader_.kind == Shader::Kind::Solid) {
-                const uint32_t* s = shader_.solid;
+                const uint32_t* sc = shader_.solid;
+                const uint32_t src = pack(sc[0], sc[1], sc[2], sc[3]);
                 for (int i = 0; i < n; ++i, d += 4) {
                     uint32_t c = cov[i];
                     if (c == 0) continue;
-                    if (c == 255) blendOver(d, s[0], s[1], s[2], s[3]);
-                    else blendOver(d, div255(s[0] * c), div255(s[1] * c), div255(s[2] * c), div255(s[3] * c));
+                    blendPacked(d, c == 255 ? src : scaleBytes(src, c));
                 }
                 return;
             }
@@ -378,8 +408,9 @@ void Canvas::shadeCoverage(Shader& shader, FillRule rule) {
             for (int i = 0; i < n; ++i, d += 4, s += 4) {
                 uint32_t c = cov[i];
                 if (c == 0) continue;
-                if (c == 255) blendOver(d, s[0], s[1], s[2], s[3]);
-                else blendOver(d, div255(s[0] * c), div255(s[1] * c), div255(s[2] * c), div255(s[3] * c));
+                uint32_t src;
+                std::memcpy(&src, s, 4);
+                blendPacked(d, c == 255 ? src : scaleBytes(src, c));
             }
         }
 
@@ -389,7 +420,8 @@ void Canvas::shadeCoverage(Shader& shader, FillRule rule) {
         std::vector<uint8_t>& scratch_;
     };
     ShadingSink sink(*target_, shader, rowColors_);
-    raster_.render(rule, sink);
+    if (unionOfPieces) raster_.renderSampled(rule, sink);
+    else raster_.renderArea(rule, sink);
 }
 
 void Canvas::blitAligned(const Image& image, int dx, int dy, const IntRect& src, Color tint, float alpha) {

@@ -109,8 +109,8 @@ private:
     IntRect deviceClip() const;
     void rasterizeContours(const std::vector<Contour>& contours);
     void rasterizePolygons();
-    void paintCoverage(const Paint& paint, FillRule rule);
-    void shadeCoverage(Shader& shader, FillRule rule);
+    void paintCoverage(const Paint& paint, FillRule rule, bool unionOfPieces = false);
+    void shadeCoverage(Shader& shader, FillRule rule, bool unionOfPieces = false);
     void blitAligned(const Image& image, int dx, int dy, const IntRect& src, Color tint, float alpha);
 
     Image* target_;

@@ -1,10 +1,13 @@
 #pragma once
-// Turns polygons in device pixels into anti-aliased coverage, one row at a time.
-// Each pixel row is sampled on kSubRows horizontal lines; along each line the inside spans
-// are found from the winding of the crossing edges and added with exact fractional width.
-// So horizontal and vertical edges land exactly (a rect edge on a half pixel gives half
-// coverage), the fill rule is applied per sample (overlapping pieces unite without seams),
-// and the cost grows with the shape's height, not its area.
+// Turns polygons in device pixels into anti-aliased coverage, one row at a time, two ways:
+//  - renderArea: the exact area of each pixel inside the shape, from signed areas of the
+//    edges accumulated along each row. Fast; exact wherever at most one edge crosses a pixel
+//    (so a rect edge on a half pixel gives exactly half coverage). Where edges of overlapping
+//    loops share a pixel the fill rule is applied to the summed area, a close approximation.
+//  - renderSampled: each pixel row is sampled on kSubRows lines; along each line the inside
+//    spans come from the winding of the crossing edges, added with exact fractional width.
+//    The fill rule holds per sample, so overlapping pieces (a stroke's segments and joins)
+//    unite without seams or doubled edges.
 #include <cstdint>
 #include <vector>
 
@@ -34,27 +37,32 @@ public:
     bool empty() const { return edges_.empty(); }
     // Pixel bounds of what was added, within the clip.
     IntRect bounds() const;
-    void render(FillRule rule, CoverageSink& sink);
+    void renderArea(FillRule rule, CoverageSink& sink);
+    void renderSampled(FillRule rule, CoverageSink& sink);
 
 private:
     struct Edge {
         float x0, y0, y1, dxdy;
         int dir;
     };
-    struct Crossing {
-        float x;
+    struct Active {
+        float x;   // crossing on the current sample line
+        float dx;  // change per sample line
+        float y1;
         int dir;
     };
-    void addSpan(float xa, float xb);
 
     IntRect clip_;
     std::vector<Edge> edges_;
-    std::vector<int> active_;
-    std::vector<Crossing> crossings_;
+    std::vector<Active> active_;
+    void accumulate(float x0, float y0, float x1, float y1, float dir, int w, int h);
+    void accumulateClipped(float x0, float y0, float x1, float y1, float dir, int w, int h);
+
     std::vector<float> cover_, delta_;
+    std::vector<float> area_;  // renderArea's accumulation rows, kept zeroed between calls
+    std::vector<int> rowMin_, rowMax_;  // columns each accumulation row was touched in
     std::vector<uint8_t> rowCoverage_;
     float minX_ = 0.f, maxX_ = 0.f, minY_ = 0.f, maxY_ = 0.f;
-    int spanMin_ = 0, spanMax_ = -1;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "engine/audio/FakeMicrophone.h"
 #include "engine/audio/Mixer.h"
@@ -14,7 +15,7 @@ namespace {
 FakeMicrophone grantedMicrophone(std::vector<FakeMicrophone::Device> devices = {{"Fake Microphone", 0, 0}}) {
     FakeMicrophone mic(std::move(devices));
     mic.setPermissionGranted(true);
-    mic.setGenerator([](double t) { return 0.5f * static_cast<float>(std::sin(2 * M_PI * 440.0 * t)); });
+    mic.setGenerator([](double t) { return 0.5f * static_cast<float>(std::sin(2 * std::numbers::pi * 440.0 * t)); });
     return mic;
 }
 
@@ -66,7 +67,7 @@ TEST(AudioMicrophone, RecordingPlayedBackAtPitchTwoIsTwiceAsShortAndAnOctaveUp) 
 TEST(AudioMicrophone, RecordsASuppliedClipResampledToTheAskedRate) {
     FakeMicrophone mic = grantedMicrophone();
     std::vector<float> tone(48000);
-    for (size_t i = 0; i < tone.size(); ++i) tone[i] = 0.5f * static_cast<float>(std::sin(2 * M_PI * 300.0 * i / 48000));
+    for (size_t i = 0; i < tone.size(); ++i) tone[i] = 0.5f * static_cast<float>(std::sin(2 * std::numbers::pi * 300.0 * i / 48000));
     mic.setSource(AudioClip::make("voice", 48000, 1, std::move(tone)));
     auto clip = mic.start("", false, 3, 16000);
     ASSERT_TRUE(clip);

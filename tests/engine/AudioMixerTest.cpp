@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "engine/audio/Mixer.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -13,7 +14,7 @@ namespace {
 
 std::shared_ptr<AudioClip> sine(double hz, double seconds, int rate = 44100, float amp = 0.5f) {
     std::vector<float> s(static_cast<size_t>(std::lround(seconds * rate)));
-    for (size_t i = 0; i < s.size(); ++i) s[i] = amp * static_cast<float>(std::sin(2 * M_PI * hz * i / rate));
+    for (size_t i = 0; i < s.size(); ++i) s[i] = amp * static_cast<float>(std::sin(2 * std::numbers::pi * hz * i / rate));
     return AudioClip::make("sine", rate, 1, std::move(s));
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -71,7 +72,7 @@ std::shared_ptr<AudioClip> sine(int rate, int channels, double seconds) {
     std::vector<float> s(static_cast<size_t>(seconds * rate) * channels);
     for (size_t i = 0; i < s.size(); ++i) {
         size_t frame = i / channels;
-        s[i] = static_cast<float>(0.8 * std::sin(2 * M_PI * 440.0 * frame / rate + (i % channels)));
+        s[i] = static_cast<float>(0.8 * std::sin(2 * std::numbers::pi * 440.0 * frame / rate + (i % channels)));
     }
     return AudioClip::make("tone", rate, channels, std::move(s));
 }

@@ -1,0 +1,56 @@
+#pragma once
+// Particles: emitted at a rate or in bursts from the object, moving, fading and dying.
+// With `collide` set, a particle that runs into a collider dies there and the object hears
+// "OnParticleCollision" with the object it hit.
+#include <vector>
+
+#include "engine/math/Vec.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class ParticleSystem : public Renderer {
+public:
+    PURR_CLONEABLE(ParticleSystem)
+    float emissionRate = 10;     // particles a second while playing
+    float startLifetime = 1;     // seconds
+    float startSpeed = 1;        // local units a second
+    float startSize = 0.1f;      // diameter
+    float endSizeFactor = 1;     // size at the end of life over the start size
+    Color startColor = Color::white();
+    bool fadeOut = true;         // alpha falls to 0 over the lifetime
+    int maxParticles = 100;
+    float gravity = 0;           // downward acceleration, units per second squared
+    float spreadDegrees = 25;    // half-angle of the emission cone around local +y
+    float emitRadius = 0;        // particles start anywhere within this radius
+    bool looping = true;
+    bool playOnAwake = true;
+    bool collide = false;
+    int collisionLayerMask = ~0;
+
+    void play();
+    void stop();  // stops emitting; living particles finish
+    void clear();
+    void emit(int count);
+    bool isPlaying() const { return playing_; }
+    int particleCount() const { return int(particles_.size()); }
+    int collisionCount() const { return collisions_; }
+
+    void onEnable() override;
+    void update() override;
+    RectF localBounds() const override;
+    void draw(DrawContext& ctx) const override;
+
+private:
+    struct Particle {
+        Vec3 position;  // world
+        Vec3 velocity;  // world units a second
+        float age = 0, lifetime = 1;
+    };
+    std::vector<Particle> particles_;
+    float emitDebt_ = 0;
+    bool playing_ = false;
+    int collisions_ = 0;
+};
+
+}  // namespace engine

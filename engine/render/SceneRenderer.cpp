@@ -1,0 +1,160 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Gui.h"
+#include "engine/render/Path.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+SceneRenderer::SceneRenderer(Engine& e)
+    : engine_(e), fonts_(std::make_unique<FontLibrary>(&e.log())), text_(nullptr) {
+    fonts_->loadDefaults();
+    text_ = std::make_unique<TextRenderer>(*fonts_, &e.log());
+}
+
+SceneRenderer::~SceneRenderer() {
+    engine_.setRenderHook(nullptr);
+}
+
+void SceneRenderer::attach() {
+    engine_.setRenderHook([this] { updateVisibility(); });
+}
+
+Affine SceneRenderer::localToImage(const Camera& cam, const Renderer& r, float w, float h, float& ppu) const {
+    const GameObject& g = r.gameObject();
+    auto toImage = [&](Vec3 local) {
+        Vec3 s = cam.worldToScreenPoint(g.transformPoint(local));
+        // Screen has y up from the bottom; the image has rows from the top.
+        return Point{s.x * w / cam.pixelWidth(), h - s.y * h / cam.pixelHeight()};
+    };
+    Point o = toImage({0, 0, 0}), x = toImage({1, 0, 0}), y = toImage({0, 1, 0});
+    Affine m = Affine::fromPoints(o, x, y);
+    ppu = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+    return m;
+}
+
+namespace {
+
+bool onScreen(const Affine& m, const RectF& b, float w, float h) {
+    if (b.empty()) return false;
+    Point c[4] = {m.apply({b.x, b.y}), m.apply({b.right(), b.y}), m.apply({b.x, b.bottom()}), m.apply({b.right(), b.bottom()})};
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (auto p : c) { x0 = std::min(x0, p.x); x1 = std::max(x1, p.x); y0 = std::min(y0, p.y); y1 = std::max(y1, p.y); }
+    return x1 >= 0 && y1 >= 0 && x0 <= w && y0 <= h;
+}
+
+struct Item {
+    Renderer* r;
+    float depth;
+    size_t order;
+};
+
+std::vector<Item> gather(Engine& e, const Camera& cam) {
+    std::vector<Item> items;
+    size_t n = 0;
+    for (Renderer* r : e.findObjectsOfType<Renderer>()) {
+        ++n;
+        if (!r->enabled() || !cam.drawsLayer(r->gameObject().layer())) continue;
+        float depth = Vec3::dot(r->gameObject().position() - cam.gameObject().position(), cam.forward());
+        if (depth < cam.nearClipPlane || depth > cam.farClipPlane) continue;
+        items.push_back({r, depth, n});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.r->sortingLayer != b.r->sortingLayer) return a.r->sortingLayer < b.r->sortingLayer;
+        if (a.r->sortingOrder != b.r->sortingOrder) return a.r->sortingOrder < b.r->sortingOrder;
+        if (a.depth != b.depth) return a.depth > b.depth;  // far first
+        return a.order < b.order;
+    });
+    return items;
+}
+
+}  // namespace
+
+void SceneRenderer::updateVisibility() {
+    float w = float(engine_.input().screenWidth()), h = float(engine_.input().screenHeight());
+    std::vector<Renderer*> seen;
+    for (Camera* cam : Camera::all(engine_)) {
+        for (const Item& it : gather(engine_, *cam)) {
+            float ppu;
+            Affine m = localToImage(*cam, *it.r, w, h, ppu);
+            if (onScreen(m, it.r->localBounds(), w, h)) seen.push_back(it.r);
+        }
+    }
+    std::vector<Ref<Renderer>> all;
+    for (Renderer* r : engine_.findObjectsOfType<Renderer>()) all.emplace_back(r);
+    for (auto& ref : all) {
+        Renderer* r = ref.get();
+        if (!r) continue;
+        bool now = std::find(seen.begin(), seen.end(), r) != seen.end();
+        if (now == r->visible_) continue;
+        r->visible_ = now;
+        std::vector<Ref<Component>> comps;
+        for (auto& c : r->gameObject().components()) comps.emplace_back(c.get());
+        for (auto& cr : comps) {
+            Component* c = cr.get();
+            if (!c || !c->isActiveAndEnabled()) continue;
+            engine_.safeCall(*c, now ? "onBecameVisible" : "onBecameInvisible",
+                             [&] { now ? c->onBecameVisible() : c->onBecameInvisible(); });
+        }
+    }
+}
+
+void SceneRenderer::render(Image& target) {
+    int W = engine_.input().screenWidth(), H = engine_.input().screenHeight();
+    if (target.width() != W || target.height() != H) target.resize(W, H);
+    Canvas canvas(target);
+    canvas.setTextRenderer(text_.get());
+    canvas.clear(Color::black());
+    lastDrawn_ = 0;
+    for (Camera* cam : Camera::all(engine_)) {
+        canvas.resetTransform();
+        if (cam->clearColor) canvas.clear(cam->backgroundColor);
+        for (const Item& it : gather(engine_, *cam)) {
+            float ppu;
+            Affine m = localToImage(*cam, *it.r, float(W), float(H), ppu);
+            if (!onScreen(m, it.r->localBounds(), float(W), float(H)) && it.r->localBounds().w > 0) continue;
+            canvas.save();
+            canvas.setTransform(m);
+            DrawContext ctx{canvas, text_.get(), ppu};
+            it.r->draw(ctx);
+            canvas.restore();
+            ++lastDrawn_;
+        }
+    }
+    canvas.resetTransform();
+    drawLabels(canvas);
+}
+
+void SceneRenderer::drawLabels(Canvas& c) {
+    for (const auto& l : engine_.gui().labels()) {
+        if (l.style.background.a > 0) {
+            Path bg;
+            bg.addRoundedRect(l.rect, 8);
+            c.fill(bg, Paint(l.style.background));
+        }
+        TextStyle st;
+        st.size = l.style.fontSize;
+        st.color = l.style.color;
+        st.align = l.style.centered ? HAlign::Center : HAlign::Left;
+        st.valign = VAlign::Middle;
+        c.save();
+        c.clipRect(l.rect);
+        Point at{l.style.centered ? l.rect.x + l.rect.w / 2 : l.rect.x + 6, l.rect.y + l.rect.h / 2};
+        c.drawText(l.text, at, st);
+        c.restore();
+    }
+}
+
+bool SceneRenderer::screenshot(const std::filesystem::path& file, std::string& error) {
+    Image img;
+    render(img);
+    return img.savePng(file, &error);
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+// Draws what the cameras see into an image, then the interface pass's labels on top, and
+// keeps every renderer's visibility (with onBecameVisible / onBecameInvisible) up to date
+// each frame, also in runs that draw nothing.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/render/Affine.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/Image.h"
+#include "engine/render/TextRenderer.h"
+
+namespace engine {
+
+class Engine;
+class Camera;
+class Renderer;
+class Canvas;
+
+class SceneRenderer {
+public:
+    explicit SceneRenderer(Engine& e);
+    ~SceneRenderer();
+
+    // Install on the engine: visibility is then updated at the end of every frame.
+    void attach();
+    void updateVisibility();
+    // Draws the current frame at the engine's screen size (or the image's size when given).
+    void render(Image& target);
+    bool screenshot(const std::filesystem::path& file, std::string& error);
+    TextRenderer& text() { return *text_; }
+    FontLibrary& fonts() { return *fonts_; }
+    // Renderers drawn by the last render() (tests, benchmarks).
+    int lastDrawCount() const { return lastDrawn_; }
+
+private:
+    Affine localToImage(const Camera& cam, const Renderer& r, float w, float h, float& pixelsPerUnit) const;
+    void drawLabels(Canvas& c);
+    Engine& engine_;
+    std::unique_ptr<FontLibrary> fonts_;
+    std::unique_ptr<TextRenderer> text_;
+    int lastDrawn_ = 0;
+};
+
+}  // namespace engine
