@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/HostActivity.h"
 #include "engine/render/Gui.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
@@ -27,7 +28,8 @@ Engine::Engine()
       scenes_(std::make_unique<SceneManager>(*this)),
       physics_(std::make_unique<PhysicsWorld>(*this)),
       audio_(std::make_unique<AudioSystem>()),
-      gui_(std::make_unique<Gui>()) {
+      gui_(std::make_unique<Gui>()),
+      host_(std::make_unique<NoHostActivity>()) {
     gCurrent = this;
 }
 
@@ -55,6 +57,8 @@ void Engine::setRealClock(std::unique_ptr<RealClock> c) {
 void Engine::setPrefs(std::unique_ptr<Preferences> p) { prefs_ = std::move(p); }
 
 void Engine::setAudio(std::unique_ptr<AudioSystem> a) { audio_ = std::move(a); }
+
+void Engine::setHost(std::unique_ptr<HostActivity> h) { host_ = h ? std::move(h) : std::make_unique<NoHostActivity>(); }
 
 // ---------------------------------------------------------------- objects
 
@@ -450,6 +454,7 @@ void Engine::step(float unscaledDt) {
     forEachLive("onGUI", &Component::onGUI);
     if (renderHook_) renderHook_();
     audio_->update(dt);
+    host_->update(dt);
     finishFrame();
     inFrame_ = false;
 }

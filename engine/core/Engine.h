@@ -26,6 +26,7 @@ class SceneManager;
 class PhysicsWorld;
 class AudioSystem;
 class Gui;
+class HostActivity;
 
 class Engine {
 public:
@@ -47,6 +48,9 @@ public:
     PhysicsWorld& physics() { return *physics_; }
     AudioSystem& audio() { return *audio_; }
     Gui& gui() { return *gui_; }
+    // The host activity (a stand-in on the desktop and in tests; none by default).
+    HostActivity& host() { return *host_; }
+    void setHost(std::unique_ptr<HostActivity> h);
 
     // Clocks: headless by default (wall clock and real time follow the frames).
     void setWallClock(std::unique_ptr<WallClock> c);
@@ -180,6 +184,7 @@ private:
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<Gui> gui_;
+    std::unique_ptr<HostActivity> host_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; destroyed ones are removed at frame end

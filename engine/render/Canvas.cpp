@@ -120,38 +120,57 @@ struct Canvas::Shader {
     int minX = 0, minY = 0, maxX = 0, maxY = 0;  // inclusive texel range
     uint32_t tint[4] = {256, 256, 256, 256};     // 0..256 multipliers on premultiplied texels
 
-    void sample(float u, float v, uint8_t* out) const {
-        float fu = u - 0.5f, fv = v - 0.5f;
-        float flu = std::floor(fu), flv = std::floor(fv);
-        int x0 = int(flu), y0 = int(flv);
-        uint32_t wx = uint32_t((fu - flu) * 256.f), wy = uint32_t((fv - flv) * 256.f);
-        int x1 = x0 + 1, y1 = y0 + 1;
-        if (repeat) {
-            int w = maxX - minX + 1, h = maxY - minY + 1;
-            x0 = minX + wrap(x0 - minX, w);
-            x1 = minX + wrap(x1 - minX, w);
-            y0 = minY + wrap(y0 - minY, h);
-            y1 = minY + wrap(y1 - minY, h);
-        } else {
-            x0 = std::clamp(x0, minX, maxX);
-            x1 = std::clamp(x1, minX, maxX);
-            y0 = std::clamp(y0, minY, maxY);
-            y1 = std::clamp(y1, minY, maxY);
+    // One row of bilinear samples starting at texel-space (u, v), stepping (du, dv) a pixel.
+    // Fixed point with 8 bits of fraction; texel centres sit at +0.5.
+    void sampleRow(float u, float v, float du, float dv, int n, uint8_t* out) const {
+        constexpr double kOne = 65536.0;
+        int64_t fu = int64_t(std::floor((double(u) - 0.5) * kOne)), fv = int64_t(std::floor((double(v) - 0.5) * kOne));
+        const int64_t fdu = int64_t(std::llround(double(du) * kOne)), fdv = int64_t(std::llround(double(dv) * kOne));
+        const int w = maxX - minX + 1, h = maxY - minY + 1;
+        const bool plainTint = tint[0] == 256 && tint[1] == 256 && tint[2] == 256 && tint[3] == 256;
+        for (int i = 0; i < n; ++i, out += 4, fu += fdu, fv += fdv) {
+            int64_t iu = fu >> 16, iv = fv >> 16;
+            uint32_t wx = uint32_t((fu >> 8) & 0xFF), wy = uint32_t((fv >> 8) & 0xFF);
+            int x0, x1, y0, y1;
+            if (repeat) {
+                x0 = minX + int(((iu - minX) % w + w) % w);
+                y0 = minY + int(((iv - minY) % h + h) % h);
+                x1 = x0 + 1 > maxX ? minX : x0 + 1;
+                y1 = y0 + 1 > maxY ? minY : y0 + 1;
+            } else {
+                x0 = int(std::clamp<int64_t>(iu, minX, maxX));
+                x1 = int(std::clamp<int64_t>(iu + 1, minX, maxX));
+                y0 = int(std::clamp<int64_t>(iv, minY, maxY));
+                y1 = int(std::clamp<int64_t>(iv + 1, minY, maxY));
+            }
+            const uint8_t* r0 = image->row(y0);
+            const uint8_t* r1 = image->row(y1);
+            uint32_t p[4];
+            std::memcpy(&p[0], r0 + x0 * 4, 4);
+            std::memcpy(&p[1], r0 + x1 * 4, 4);
+            std::memcpy(&p[2], r1 + x0 * 4, 4);
+            std::memcpy(&p[3], r1 + x1 * 4, 4);
+            if (((p[0] & p[1] & p[2] & p[3]) >> 24) != 255) {
+                // Filter premultiplied colours, or transparent texels would darken their neighbours.
+                for (uint32_t& t : p) t = (scaleBytes(t, t >> 24) & 0x00FFFFFFu) | (t & 0xFF000000u);
+            }
+            uint32_t wts[4] = {(256 - wx) * (256 - wy), wx * (256 - wy), (256 - wx) * wy, wx * wy};
+            uint32_t rb = 0, ag = 0;
+            for (int k = 0; k < 4; ++k) {
+                uint32_t wk = (wts[k] + 128) >> 8;  // 0..256, the four summing to about 256
+                rb += (p[k] & 0x00FF00FFu) * wk;
+                ag += ((p[k] >> 8) & 0x00FF00FFu) * wk;
+            }
+            uint32_t px = ((rb >> 8) & 0x00FF00FFu) | (ag & 0xFF00FF00u);
+            if (plainTint) {
+                std::memcpy(out, &px, 4);
+            } else {
+                out[0] = uint8_t((px & 0xFF) * tint[0] >> 8);
+                out[1] = uint8_t(((px >> 8) & 0xFF) * tint[1] >> 8);
+                out[2] = uint8_t(((px >> 16) & 0xFF) * tint[2] >> 8);
+                out[3] = uint8_t((px >> 24) * tint[3] >> 8);
+            }
         }
-        const uint8_t* r0p = image->row(y0);
-        const uint8_t* r1p = image->row(y1);
-        const uint8_t* p[4] = {r0p + x0 * 4, r0p + x1 * 4, r1p + x0 * 4, r1p + x1 * 4};
-        uint32_t w[4] = {(256 - wx) * (256 - wy), wx * (256 - wy), (256 - wx) * wy, wx * wy};
-        uint32_t acc[4] = {0, 0, 0, 0};
-        for (int i = 0; i < 4; ++i) {
-            uint32_t a = p[i][3];
-            if (a == 0 || w[i] == 0) continue;
-            acc[0] += div255(p[i][0] * a) * w[i];
-            acc[1] += div255(p[i][1] * a) * w[i];
-            acc[2] += div255(p[i][2] * a) * w[i];
-            acc[3] += a * w[i];
-        }
-        for (int c = 0; c < 4; ++c) out[c] = uint8_t(((acc[c] + 32768) >> 16) * tint[c] >> 8);
     }
 
     void shadeRow(int y, int x0, int x1, uint8_t* out) const {
@@ -181,7 +200,7 @@ struct Canvas::Shader {
         }
         case Kind::Image: {
             Point q = inverse.apply({float(x0) + 0.5f, Y});
-            for (int x = x0; x < x1; ++x, out += 4, q.x += inverse.a, q.y += inverse.b) sample(q.x, q.y, out);
+            sampleRow(q.x, q.y, inverse.a, inverse.b, x1 - x0, out);
             break;
         }
         }

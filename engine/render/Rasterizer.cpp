@@ -202,7 +202,12 @@ void Rasterizer::accumulate(float x0, float y0, float x1, float y1, float dir, i
 void Rasterizer::accumulateClipped(float x0, float y0, float x1, float y1, float dir, int w, int h) {
     const float W = float(w);
     if (x0 >= 0.f && x1 >= 0.f && x0 <= W && x1 <= W) return accumulate(x0, y0, x1, y1, dir, w, h);
-    if (x0 >= W && x1 >= W) return;
+    // A dropped part's row no longer sums back to zero inside the box: scan it to the end.
+    auto reachRightEdge = [&](float ya, float yb) {
+        int a = std::max(0, int(std::floor(std::min(ya, yb)))), b = std::min(h, int(std::ceil(std::max(ya, yb))));
+        for (int y = a; y < b; ++y) rowMax_[size_t(y)] = w + 1;
+    };
+    if (x0 >= W && x1 >= W) return reachRightEdge(y0, y1);
     if (x0 <= 0.f && x1 <= 0.f) return accumulate(0.f, y0, 0.f, y1, dir, w, h);
     float ts[4] = {0.f, 1.f, 1.f, 1.f};
     int n = 1;
@@ -219,7 +224,10 @@ void Rasterizer::accumulateClipped(float x0, float y0, float x1, float y1, float
         float xa = x0 + (x1 - x0) * ta, ya = y0 + (y1 - y0) * ta;
         float xb = x0 + (x1 - x0) * tb, yb = y0 + (y1 - y0) * tb;
         float xm = 0.5f * (xa + xb);
-        if (xm >= W) continue;
+        if (xm >= W) {
+            reachRightEdge(ya, yb);
+            continue;
+        }
         if (xm <= 0.f) accumulate(0.f, ya, 0.f, yb, dir, w, h);
         else accumulate(std::clamp(xa, 0.f, W), ya, std::clamp(xb, 0.f, W), yb, dir, w, h);
     }

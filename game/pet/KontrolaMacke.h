@@ -1,0 +1,90 @@
+#pragma once
+// The pet controller on "KontrolaMacke": owns the cat's animation state machine, turns touches
+// on the cat into reactions and sounds, plays the animations other rooms ask for, and carries
+// the process-wide flags through which rooms, needs and screens share the cat's state.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/render/Material.h"
+
+class ZvuciSve;
+
+class KontrolaMacke : public engine::Component {
+public:
+    // --- Process-wide flags (they survive scene loads) ---
+    static inline KontrolaMacke* instance = nullptr;
+    static inline bool DaliHoceDaSeIgra = true;   // willing to play
+    static inline bool DaLiHoceDaSpava = true;    // willing to go to sleep
+    static inline bool GladnaMacka = false;       // hungry
+    static inline bool TraziDaSeKupa = false;     // wants a bath
+    static inline bool SpavaJojSe = false;        // sleepy
+    static inline bool DaliSpava = false;         // sleeps with the light off
+    static inline bool Kuhinja = false;           // the kitchen is open
+    static inline bool PodigoHranu = false;       // a food is being dragged
+    static inline bool PojeoHranu = false;        // the cat has eaten
+    static inline int kolikoDaJede = 0;           // how many more foods the cat will eat
+    static inline bool DaLiJeUKupatilo = false;   // the bathroom is open
+    static inline bool DaLiJeOkupana = false;     // the cat is being washed
+    static inline bool DaLiJeUDressUPSoba = false;
+    static inline bool DaLiJePromenioJednuKombinaciju = false;
+    static inline bool SobaZaIgruiKadJeMazis = false;  // the belly is being stroked
+    static inline bool GlavnaSoba = false;        // the play room is open
+    static inline bool MuzickaSoba = false;       // the songs screen is open
+    static inline bool klavirSoba = false;        // the piano room is open
+    static inline bool AktivanSettingsEkran = false;
+    static inline bool aktivnidodatniekrani = false;
+    static inline bool UsaoUMiniIgricu = false;
+    static inline bool PoceoDaIgraMiniIgricu = false;
+    static inline bool paliMiniGamesizLevoMenija = false;
+    static inline bool zoviLeaderBoard = false;
+    // Mood flags the needs model also derives.
+    static inline bool hoceDaseIgra = false;      // wants to play (play need low)
+    static inline bool HoceDaSePreslvlaci = false;  // wants new clothes (dressing need low)
+    // Back to the values at process start (tests).
+    static void resetStatics();
+
+    // --- Scene-wired ---
+    engine::Ref<ZvuciSve> ctrlZvuka;
+    bool IskljuciMackaInterakcijaZvuk = true;
+    engine::Ref<engine::GameObject> Muve;
+    engine::Ref<engine::GameObject> OblacicGladnaMacka;
+    engine::Ref<engine::GameObject> SlushanjeObjekat;
+    engine::Ref<engine::Animator> MackaAnim;
+    std::vector<float> DuzineAnimacije;
+    engine::Ref<engine::GameObject> efekatPapricica;
+    std::shared_ptr<engine::Material> MackaMat;
+    engine::Ref<engine::Animator> ChiFanAnimator, XiZaoAnimator;
+    std::string ChiFanHappyStateName = "eat_happy", XiZaoHappyStateName = "eat_happy";
+    std::string ChiFanIdleStateName = "idel", XiZaoIdleStateName = "idel";
+    engine::Ref<engine::AudioSource> ChiFanAudioSource, XiZaoAudioSource;
+    std::shared_ptr<const engine::AudioClip> ChiFanClip, XiZaoClip;
+    float ChiFanVolume = 1, XiZaoVolume = 1;
+
+    KontrolaMacke();
+
+    void PremiumAnimacije(int anim);
+    void PustiAnimaciju(int animBroj);
+    void PustiZvuk(int zvuk);
+    void PustiLoop(int zvuk);
+    void ZaustaviLoop(int zvuk);
+    void ZaustaviMackaZvuk();
+    void OnemoguciKlik();
+    void OmoguciKlik();
+    void UgashenoSnimanje();
+    void PodesiDaLiJePrljava();
+    void PustiXiZaoReakcijuJednom();
+    void PustiChiFanReakcijuJednom();
+    void ZaustaviChiFanIXiZaoReakcijeOdmah();
+    // The hot pepper: tint the cat red, then back to white.
+    void PokreniPapricicu();
+
+    void start() override;
+    void update() override;
+    void onDisable() override;
+    void onDestroy() override;
+};
