@@ -32,6 +32,8 @@ void AudioSource::play() {
 }
 
 void AudioSource::stop() {
+    for (VoiceId v : oneShots_) mixer().stop(v);
+    oneShots_.clear();
     if (voice_) mixer().stop(voice_);
     voice_ = 0;
     paused_ = false;
@@ -45,13 +47,21 @@ void AudioSource::unPause() {
     if (voice_ && paused_) { mixer().setPaused(voice_, false); paused_ = false; }
 }
 
-bool AudioSource::isPlaying() const { return voice_ && !paused_ && mixer().isPlaying(voice_); }
+bool AudioSource::isPlaying() const {
+    if (voice_ && !paused_ && mixer().isPlaying(voice_)) return true;
+    for (VoiceId v : oneShots_)
+        if (mixer().isPlaying(v)) return true;
+    return false;
+}
 
 double AudioSource::time() const { return voice_ ? mixer().position(voice_) : 0.0; }
 
 void AudioSource::playOneShot(std::shared_ptr<const AudioClip> c, float volumeScale) {
     if (!c || !isActiveAndEnabled()) return;
-    mixer().playOneShot(std::move(c), (mute ? 0 : volume_) * volumeScale);
+    Mixer& m = mixer();
+    oneShots_.erase(std::remove_if(oneShots_.begin(), oneShots_.end(), [&](VoiceId v) { return !m.isPlaying(v); }),
+                    oneShots_.end());
+    oneShots_.push_back(m.playOneShot(std::move(c), (mute ? 0 : volume_) * volumeScale));
 }
 
 void AudioSource::onEnable() {

@@ -1,6 +1,7 @@
 #pragma once
 // A sound source on an object: one clip, played, looped, pitched and stopped.
 #include <memory>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Mixer.h"
@@ -30,6 +31,7 @@ public:
     void stop();
     void pause();
     void unPause();
+    // The clip or any one-shot of this source is sounding.
     bool isPlaying() const;
     // Playback position in seconds of the clip.
     double time() const;
@@ -45,6 +47,7 @@ private:
     float volume_ = 1;
     float pitch_ = 1;
     VoiceId voice_ = 0;
+    std::vector<VoiceId> oneShots_;  // still sounding one-shots: stop() ends them too
     bool paused_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/Canvas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -9,6 +10,9 @@
 namespace engine {
 
 namespace {
+
+// Pixels are handled as 32-bit words with R in the low byte.
+static_assert(std::endian::native == std::endian::little, "pixel packing assumes a little-endian machine");
 
 inline uint32_t div255(uint32_t x) {
     x += 128;
@@ -75,9 +79,12 @@ inline float spreadT(float t, Paint::Spread spread) {
     return t;
 }
 
-inline int wrap(int i, int n) {
-    i %= n;
-    return i < 0 ? i + n : i;
+// Gradient table slot for position t; safe for infinite or undefined t far off the gradient.
+inline int lutIndex(float t, Paint::Spread spread) {
+    float u = spreadT(t, spread);
+    if (!(u >= 0.f)) u = 0.f;
+    if (u > 1.f) u = 1.f;
+    return int(u * 255.f + 0.5f);
 }
 
 // Source-over of a packed premultiplied source (R, G, B, A bytes in memory order) onto a
@@ -121,9 +128,15 @@ struct Canvas::Shader {
     uint32_t tint[4] = {256, 256, 256, 256};     // 0..256 multipliers on premultiplied texels
 
     // One row of bilinear samples starting at texel-space (u, v), stepping (du, dv) a pixel.
-    // Fixed point with 8 bits of fraction; texel centres sit at +0.5.
+    // 16.16 fixed point, 8 bits of it used as filter weights; texel centres sit at +0.5.
     void sampleRow(float u, float v, float du, float dv, int n, uint8_t* out) const {
         constexpr double kOne = 65536.0;
+        // Far-off (or undefined) coordinates only need to stay far off, not exact.
+        auto tame = [](float f) { return f >= -1e9f && f <= 1e9f ? f : (f > 0.f ? 1e9f : -1e9f); };
+        u = tame(u);
+        v = tame(v);
+        du = tame(du);
+        dv = tame(dv);
         int64_t fu = int64_t(std::floor((double(u) - 0.5) * kOne)), fv = int64_t(std::floor((double(v) - 0.5) * kOne));
         const int64_t fdu = int64_t(std::llround(double(du) * kOne)), fdv = int64_t(std::llround(double(dv) * kOne));
         const int w = maxX - minX + 1, h = maxY - minY + 1;
@@ -154,14 +167,13 @@ struct Canvas::Shader {
                 // Filter premultiplied colours, or transparent texels would darken their neighbours.
                 for (uint32_t& t : p) t = (scaleBytes(t, t >> 24) & 0x00FFFFFFu) | (t & 0xFF000000u);
             }
-            uint32_t wts[4] = {(256 - wx) * (256 - wy), wx * (256 - wy), (256 - wx) * wy, wx * wy};
-            uint32_t rb = 0, ag = 0;
-            for (int k = 0; k < 4; ++k) {
-                uint32_t wk = (wts[k] + 128) >> 8;  // 0..256, the four summing to about 256
-                rb += (p[k] & 0x00FF00FFu) * wk;
-                ag += ((p[k] >> 8) & 0x00FF00FFu) * wk;
-            }
-            uint32_t px = ((rb >> 8) & 0x00FF00FFu) | (ag & 0xFF00FF00u);
+            // Across, then down; each step's weights sum to exactly 256 so no byte overflows.
+            auto lerp = [](uint32_t a, uint32_t b, uint32_t t) {
+                uint32_t rb = (a & 0x00FF00FFu) * (256 - t) + (b & 0x00FF00FFu) * t;
+                uint32_t ag = ((a >> 8) & 0x00FF00FFu) * (256 - t) + ((b >> 8) & 0x00FF00FFu) * t;
+                return ((rb >> 8) & 0x00FF00FFu) | (ag & 0xFF00FF00u);
+            };
+            uint32_t px = lerp(lerp(p[0], p[1], wx), lerp(p[2], p[3], wx), wy);
             if (plainTint) {
                 std::memcpy(out, &px, 4);
             } else {
@@ -183,8 +195,7 @@ struct Canvas::Shader {
         case Kind::Linear: {
             float t = tx * (float(x0) + 0.5f) + ty * Y + t0;
             for (int x = x0; x < x1; ++x, out += 4, t += tx) {
-                int i = int(spreadT(t, spread) * 255.f + 0.5f);
-                std::memcpy(out, lut[i], 4);
+                std::memcpy(out, lut[lutIndex(t, spread)], 4);
             }
             break;
         }
@@ -193,8 +204,7 @@ struct Canvas::Shader {
             for (int x = x0; x < x1; ++x, out += 4, q.x += inverse.a, q.y += inverse.b) {
                 float dx = q.x - center.x, dy = q.y - center.y;
                 float t = (std::sqrt(dx * dx + dy * dy) - r0) * invSpan;
-                int i = int(spreadT(t, spread) * 255.f + 0.5f);
-                std::memcpy(out, lut[i], 4);
+                std::memcpy(out, lut[lutIndex(t, spread)], 4);
             }
             break;
         }
@@ -405,38 +415,50 @@ void Canvas::shadeCoverage(Shader& shader, FillRule rule, bool unionOfPieces) {
     // Blends shader colours, weighted by coverage, into the target.
     class ShadingSink final : public CoverageSink {
     public:
-        ShadingSink(Image& target, const Shader& shader, std::vector<uint8_t>& scratch)
+        ShadingSink(Image& target, const Shader& shader, std::vector<uint32_t>& scratch)
             : target_(target), shader_(shader), scratch_(scratch) {}
 
         void row(int y, int x0, int x1, const uint8_t* cov) override {
             uint8_t* d = target_.row(y) + x0 * 4;
-            int n = x1 - x0;
-            if (shader_.kind == Shader::Kind::Solid) {
+            const int n = x1 - x0;
+            const bool solid = shader_.kind == Shader::Kind::Solid;
+            const uint32_t* src = nullptr;
+            uint32_t constant = 0;
+            if (solid) {
                 const uint32_t* sc = shader_.solid;
-                const uint32_t src = pack(sc[0], sc[1], sc[2], sc[3]);
-                for (int i = 0; i < n; ++i, d += 4) {
-                    uint32_t c = cov[i];
-                    if (c == 0) continue;
-                    blendPacked(d, c == 255 ? src : scaleBytes(src, c));
+                constant = pack(sc[0], sc[1], sc[2], sc[3]);
+            } else {
+                if (scratch_.size() < size_t(n)) scratch_.resize(size_t(n));
+                shader_.shadeRow(y, x0, x1, reinterpret_cast<uint8_t*>(scratch_.data()));
+                src = scratch_.data();
+            }
+            // Mostly the target is opaque (a cleared screen): then blending needs no division
+            // and no branches, and the compiler can vectorise the loop.
+            uint32_t alphaAnd = 0xFF;
+            for (int i = 0; i < n; ++i) alphaAnd &= d[i * 4 + 3];
+            if (alphaAnd == 0xFF) {
+                auto* px = reinterpret_cast<uint32_t*>(d);
+                for (int i = 0; i < n; ++i) {
+                    uint32_t s = scaleBytes(solid ? constant : src[i], cov[i]);
+                    uint32_t dst;
+                    std::memcpy(&dst, px + i, 4);
+                    dst = s + scaleBytes(dst, 255 - (s >> 24));
+                    std::memcpy(px + i, &dst, 4);
                 }
                 return;
             }
-            if (scratch_.size() < size_t(n) * 4) scratch_.resize(size_t(n) * 4);
-            uint8_t* s = scratch_.data();
-            shader_.shadeRow(y, x0, x1, s);
-            for (int i = 0; i < n; ++i, d += 4, s += 4) {
+            for (int i = 0; i < n; ++i, d += 4) {
                 uint32_t c = cov[i];
                 if (c == 0) continue;
-                uint32_t src;
-                std::memcpy(&src, s, 4);
-                blendPacked(d, c == 255 ? src : scaleBytes(src, c));
+                uint32_t s = solid ? constant : src[i];
+                blendPacked(d, c == 255 ? s : scaleBytes(s, c));
             }
         }
 
     private:
         Image& target_;
         const Shader& shader_;
-        std::vector<uint8_t>& scratch_;
+        std::vector<uint32_t>& scratch_;
     };
     ShadingSink sink(*target_, shader, rowColors_);
     if (unionOfPieces) raster_.renderSampled(rule, sink);
@@ -451,15 +473,20 @@ void Canvas::blitAligned(const Image& image, int dx, int dy, const IntRect& src,
                      uint32_t(std::clamp(tint.g, 0.f, 1.f) * a * 256.f + 0.5f),
                      uint32_t(std::clamp(tint.b, 0.f, 1.f) * a * 256.f + 0.5f), uint32_t(a * 256.f + 0.5f)};
     if (t[3] == 0) return;
+    const bool plain = t[0] == 256 && t[1] == 256 && t[2] == 256 && t[3] == 256;
     for (int y = dst.y; y < dst.bottom(); ++y) {
         const uint8_t* s = image.row(src.y + y - dy) + (src.x + dst.x - dx) * 4;
         uint8_t* d = target_->row(y) + dst.x * 4;
         for (int x = 0; x < dst.w; ++x, s += 4, d += 4) {
-            uint32_t sa = s[3];
+            uint32_t px;
+            std::memcpy(&px, s, 4);
+            uint32_t sa = px >> 24;
             if (sa == 0) continue;
-            uint32_t r = div255(s[0] * sa) * t[0] >> 8, g = div255(s[1] * sa) * t[1] >> 8,
-                     b = div255(s[2] * sa) * t[2] >> 8, al = sa * t[3] >> 8;
-            blendOver(d, r, g, b, al);
+            if (sa != 255) px = (scaleBytes(px, sa) & 0x00FFFFFFu) | (px & 0xFF000000u);
+            if (!plain)
+                px = pack((px & 0xFF) * t[0] >> 8, ((px >> 8) & 0xFF) * t[1] >> 8, ((px >> 16) & 0xFF) * t[2] >> 8,
+                          sa * t[3] >> 8);
+            blendPacked(d, px);
         }
     }
 }

@@ -122,7 +122,7 @@ private:
     std::vector<Contour> contours_;
     std::vector<std::vector<Point>> polygons_;
     std::vector<Point> devicePoints_;
-    std::vector<uint8_t> rowColors_;
+    std::vector<uint32_t> rowColors_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
-// An RGBA8 pixel buffer: rows top to bottom, 4 bytes a pixel, straight (not premultiplied)
-// alpha. The canvas draws into one; textures and glyphs are kept as ones; PNG in and out.
+// An RGBA8 pixel buffer: rows top to bottom, no padding, 4 bytes a pixel in the order
+// R, G, B, A (whatever the machine's byte order), straight (not premultiplied) alpha.
+// The canvas draws into one; textures and glyphs are kept as ones; PNG in and out.
 #include <cstdint>
 #include <filesystem>
 #include <optional>

@@ -6,6 +6,11 @@
 
 namespace engine {
 
+namespace {
+// Float to int for pixel positions, safe for coordinates far off the target.
+int toPixel(float v) { return int(std::clamp(v, -1e8f, 1e8f)); }
+}  // namespace
+
 void Rasterizer::reset(const IntRect& clip) {
     clip_ = clip;
     edges_.clear();
@@ -44,17 +49,17 @@ void Rasterizer::addPolygon(const Point* p, size_t n) {
 
 IntRect Rasterizer::bounds() const {
     if (edges_.empty()) return {};
-    IntRect r{int(std::floor(minX_)), int(std::floor(minY_)), 0, 0};
-    r.w = int(std::ceil(maxX_)) - r.x + 1;
-    r.h = int(std::ceil(maxY_)) - r.y + 1;
+    IntRect r{toPixel(std::floor(minX_)), toPixel(std::floor(minY_)), 0, 0};
+    r.w = toPixel(std::ceil(maxX_)) - r.x + 1;
+    r.h = toPixel(std::ceil(maxY_)) - r.y + 1;
     return r.intersect(clip_);
 }
 
 void Rasterizer::renderSampled(FillRule rule, CoverageSink& sink) {
     if (edges_.empty() || clip_.empty()) return;
     std::sort(edges_.begin(), edges_.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
-    const int yStart = std::max(clip_.y, int(std::floor(minY_)));
-    const int yEnd = std::min(clip_.bottom(), int(std::ceil(maxY_)));
+    const int yStart = std::max(clip_.y, toPixel(std::floor(minY_)));
+    const int yEnd = std::min(clip_.bottom(), toPixel(std::ceil(maxY_)));
     const int width = clip_.w;
     const float left = float(clip_.x), right = float(clip_.right());
     const float step = 1.f / float(kSubRows);
@@ -87,7 +92,7 @@ void Rasterizer::renderSampled(FillRule rule, CoverageSink& sink) {
     for (int y = yStart; y < yEnd; ++y) {
         // Jump over rows no edge touches.
         if (active_.empty() && next < edges_.size() && edges_[next].y0 >= float(y + 1))
-            y = std::min(yEnd, int(std::floor(edges_[next].y0)));
+            y = std::min(yEnd, toPixel(std::floor(edges_[next].y0)));
         if (y >= yEnd) break;
         spanMin = INT_MAX;
         spanMax = -1;
@@ -155,8 +160,8 @@ void Rasterizer::accumulate(float x0, float y0, float x1, float y1, float dir, i
     }
     const float dxdy = (x1 - x0) / (y1 - y0);
     const int stride = w + 2;
-    int yBegin = std::max(0, int(std::floor(y0)));
-    int yEnd = std::min(h, int(std::ceil(y1)));
+    int yBegin = std::max(0, toPixel(std::floor(y0)));
+    int yEnd = std::min(h, toPixel(std::ceil(y1)));
     float x = x0 + (std::max(y0, float(yBegin)) - y0) * dxdy;
     for (int y = yBegin; y < yEnd; ++y) {
         float* row = area_.data() + size_t(y) * size_t(stride);
@@ -204,7 +209,8 @@ void Rasterizer::accumulateClipped(float x0, float y0, float x1, float y1, float
     if (x0 >= 0.f && x1 >= 0.f && x0 <= W && x1 <= W) return accumulate(x0, y0, x1, y1, dir, w, h);
     // A dropped part's row no longer sums back to zero inside the box: scan it to the end.
     auto reachRightEdge = [&](float ya, float yb) {
-        int a = std::max(0, int(std::floor(std::min(ya, yb)))), b = std::min(h, int(std::ceil(std::max(ya, yb))));
+        int a = std::max(0, toPixel(std::floor(std::min(ya, yb))));
+        int b = std::min(h, toPixel(std::ceil(std::max(ya, yb))));
         for (int y = a; y < b; ++y) rowMax_[size_t(y)] = w + 1;
     };
     if (x0 >= W && x1 >= W) return reachRightEdge(y0, y1);
@@ -252,26 +258,24 @@ void Rasterizer::renderArea(FillRule rule, CoverageSink& sink) {
         int from = rowMin_[size_t(y)], to = std::min(rowMax_[size_t(y)], w + 1);
         if (to < from) continue;
         float* row = area_.data() + size_t(y) * size_t(stride);
+        uint8_t* cov = rowCoverage_.data();
         float acc = 0.f;
-        int first = -1, last = -1;
         // Past the last touched column a closed outline has summed back to zero.
-        for (int x = from; x <= to; ++x) {
+        const int last = std::min(to, w - 1);
+        for (int x = from; x <= last; ++x) {
             acc += row[x];
             row[x] = 0.f;
-            if (x >= w) continue;
             float v = std::abs(acc);
             if (evenOdd) {
                 v = std::fmod(v, 2.f);
                 if (v > 1.f) v = 2.f - v;
             }
-            uint8_t c = v >= 0.998f ? uint8_t(255) : uint8_t(v * 255.f + 0.5f);
-            rowCoverage_[size_t(x)] = c;
-            if (c) {
-                if (first < 0) first = x;
-                last = x;
-            }
+            cov[x] = v >= 0.998f ? uint8_t(255) : uint8_t(v * 255.f + 0.5f);
         }
-        if (first >= 0) sink.row(box.y + y, box.x + first, box.x + last + 1, rowCoverage_.data() + first);
+        for (int x = std::max(from, last + 1); x <= to; ++x) row[x] = 0.f;
+        int first = from;
+        if (first > last) continue;
+        sink.row(box.y + y, box.x + first, box.x + last + 1, cov + first);
     }
 }
 

@@ -146,6 +146,11 @@ struct TextRenderer::Impl {
             return &it->second.first;
         }
         void put(const std::string& key, V value) {
+            if (auto old = map.find(key); old != map.end()) {
+                bytes -= std::min(bytes, sizeOf(old->second.first) + key.size() + 64);
+                order.erase(old->second.second);
+                map.erase(old);
+            }
             size_t sz = sizeOf(value) + key.size() + 64;
             order.push_front(key);
             map[key] = {std::move(value), order.begin()};
@@ -286,7 +291,7 @@ TextRenderer::~TextRenderer() = default;
 namespace {
 int pixelSizeFor(float size) {
     if (!std::isfinite(size) || size <= 0.f) return 0;
-    return std::clamp(int(std::lround(size)), 1, TextRenderer::kMaxPixelSize);
+    return std::clamp(int(std::lround(std::min(size, 1e6f))), 1, TextRenderer::kMaxPixelSize);
 }
 }  // namespace
 
@@ -320,7 +325,7 @@ bool TextRenderer::draw(Canvas& canvas, std::string_view utf8, Point at, const T
     int px = pixelSizeFor(deviceSize);
     int outline = 0;
     if (style.outlineWidth > 0.f && std::isfinite(style.outlineWidth))
-        outline = std::clamp(int(std::lround(style.outlineWidth * scale)), 1, px);
+        outline = std::clamp(int(std::lround(std::min(style.outlineWidth * scale, 1e6f))), 1, px);
     auto lay = impl_->layout(utf8, style, px, outline);
     if (!lay) return false;
 
@@ -333,8 +338,9 @@ bool TextRenderer::draw(Canvas& canvas, std::string_view utf8, Point at, const T
     case VAlign::Bottom: top -= float(lay->height) * k; break;
     case VAlign::Baseline: top -= float(lay->metrics.ascent) * k; break;
     }
-    // Unrotated, unskewed: place glyph pixels on whole target pixels so text stays crisp.
-    bool aligned = ctm.isUniformScaleTranslate(1e-4f);
+    // Unrotated, unskewed and rendered at (nearly) its size on the target: place glyph pixels
+    // on whole target pixels so text stays crisp. Otherwise the glyph images are resampled.
+    bool aligned = ctm.isUniformScaleTranslate(1e-4f) && std::abs(deviceSize / float(px) - 1.f) <= 0.05f;
     auto put = [&](const Image& img, Point userTopLeft, Color tint) {
         if (aligned) {
             Point d = ctm.apply(userTopLeft);

@@ -2,6 +2,7 @@
 // The pet controller on "KontrolaMacke": owns the cat's animation state machine, turns touches
 // on the cat into reactions and sounds, plays the animations other rooms ask for, and carries
 // the process-wide flags through which rooms, needs and screens share the cat's state.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,4 +88,70 @@ public:
     void update() override;
     void onDisable() override;
     void onDestroy() override;
+
+    // Read-outs for the screens and tests.
+    bool mozeAnimacija() const { return mozeanimacija; }
+    bool spava() const { return Spavanje; }
+    int brojUdaraca() const { return udaranjeBrojac; }
+    int trenutnaAnimacija() const;
+
+    // The number of the animation parameter's entries every reaction reads its length from.
+    static constexpr const char* kParametar = "MackaAnimacija";
+
+private:
+    struct Reakcija;
+    engine::Routine Cekaj(float duzina);
+    engine::Routine PustiZvukSakashnjenjem(float time, int zvuk);
+    engine::Routine nakon(float sekundi, std::function<void()> posao);
+    engine::Routine ljutnja();
+    engine::Routine proveraStomaka();
+    engine::Routine krajPredenja();
+    engine::Routine neceDaSeIgra();
+    engine::Routine papricica();
+    engine::Routine reakcijaAnimacija(Reakcija& r, int broj);
+    engine::Routine reakcijaZvuk(Reakcija& r);
+
+    void postavi(int anim);
+    void restartujCekaj(float duzina);
+    void sakrijSlusanje();
+    std::string pogodi() const;
+    bool jeSwipe() const;
+    void vertikalniSwipe();
+    void glava();
+    void swipePraznog();
+    void tap();
+    void pokreniNeceDaSeIgra();
+    void zavrsiPredenje();
+    void pustiReakciju(Reakcija& r);
+    void zaustaviReakciju(Reakcija& r, engine::AudioSource* drugiIzvor);
+    engine::AudioSource* izvorReakcije(Reakcija& r);
+
+    // Feeding hooks (the plates and the food drag): the kitchen fills these in.
+    void osveziHranu() {}
+    bool hranaPovuceno() const { return false; }
+
+    bool mozeanimacija = true;
+    bool MozeSlushanje = false;
+    bool PoceoSwipe = false, PoceoStomak = false, PoceoGlavu = false;
+    bool drziPristisnuto = false;
+    bool Spavanje = false;
+    engine::Vec2 PozicijaMisPocetna, PozicijaMisKrajnja;
+    float Sirina = 540;
+    std::string rez;
+    int udaranjeBrojac = 0;
+    bool jednomPustiDaNecedaSeIgra = true;
+    bool KaCrveno = false, KaBelo = false;
+    int lastChiFanRequestId = 0, lastXiZaoRequestId = 0;
+    struct Reakcija {
+        const char* ime;  // "ChiFan" / "XiZao"
+        engine::Ref<engine::Animator>* animator;
+        std::string* happy;
+        std::string* idle;
+        engine::Ref<engine::AudioSource>* izvor;
+        std::shared_ptr<const engine::AudioClip>* clip;
+        float* volume;
+        int* zahtev;
+        engine::Ref<engine::AudioSource> nadjenIzvor;
+    };
+    Reakcija chiFan_{}, xiZao_{};
 };

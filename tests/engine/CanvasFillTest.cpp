@@ -57,6 +57,14 @@ TEST(CanvasFill, CircleAreaMatchesPiRSquared) {
         double want = kPi * r * r;
         EXPECT_NEAR(coveredArea(img), want, want * 0.01) << "r=" << r;
     }
+    // Zoomed in 25 times, curves are flattened finer: still within 1%.
+    Image img(120, 120);
+    Canvas c(img);
+    c.scale(25);
+    Path p;
+    p.addCircle(2.4f, 2.4f, 2);
+    c.fill(p, Color::white());
+    EXPECT_NEAR(coveredArea(img), kPi * 50 * 50, kPi * 50 * 50 * 0.01);
 }
 
 TEST(CanvasFill, SelfIntersectingStarObeysFillRule) {
@@ -197,6 +205,10 @@ TEST(CanvasFill, ClipRectLimitsDrawingToWholePixels) {
     EXPECT_NEAR(coveredArea(img), 9.0, 1e-6);
     EXPECT_EQ(img.pixel(5, 5).a, 255);
     EXPECT_EQ(img.pixel(8, 8).a, 0);
+    // A shape hanging over the target's edges fills up to them.
+    Image strip(10, 3);
+    Canvas(strip).fillRect({4, -5, 100, 20}, Color::white());
+    for (int x = 0; x < 10; ++x) ASSERT_EQ(strip.pixel(x, 1).a, x >= 4 ? 255 : 0) << x;
 }
 
 TEST(CanvasFill, ShapesOutsideOrDegenerateDrawNothing) {

@@ -160,6 +160,17 @@ TEST_F(TextTest, ScaledCanvasRendersTextAtTargetSize) {
             solid += al > 240;
         }
     EXPECT_GT(solid * 2, inked);
+
+    // Beyond the largest rasterized size text is scaled up, not drawn too small.
+    st.size = 2.5f * TextRenderer::kMaxPixelSize;
+    Image huge(2400, 1300);
+    Canvas h(huge);
+    h.setTextRenderer(text_);
+    h.drawText("Hi", {20, 20}, st);
+    TextStyle ref = st;
+    ref.size = 40;
+    Ink k = inkOf(huge), r = inkOf(render("Hi", ref));
+    EXPECT_NEAR(k.x1 - k.x0, (r.x1 - r.x0) * st.size / ref.size, st.size * 0.05f);
 }
 
 TEST_F(TextTest, OutlineSurroundsTheGlyphs) {

@@ -1,0 +1,13 @@
+#pragma once
+// How the game writes numbers and flags into log lines and texts: floats in their shortest
+// form ("2", "0.5", "1.25"), flags as "True" / "False".
+#include <string>
+
+namespace Tekst {
+
+std::string broj(float v);
+std::string broj(double v);
+inline std::string broj(int v) { return std::to_string(v); }
+inline const char* istina(bool b) { return b ? "True" : "False"; }
+
+}  // namespace Tekst
