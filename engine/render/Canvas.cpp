@@ -437,13 +437,16 @@ void Canvas::shadeCoverage(Shader& shader, FillRule rule, bool unionOfPieces) {
             uint32_t alphaAnd = 0xFF;
             for (int i = 0; i < n; ++i) alphaAnd &= d[i * 4 + 3];
             if (alphaAnd == 0xFF) {
-                auto* px = reinterpret_cast<uint32_t*>(d);
-                for (int i = 0; i < n; ++i) {
-                    uint32_t s = scaleBytes(solid ? constant : src[i], cov[i]);
+                auto over = [](uint8_t* p, uint32_t s) {
                     uint32_t dst;
-                    std::memcpy(&dst, px + i, 4);
+                    std::memcpy(&dst, p, 4);
                     dst = s + scaleBytes(dst, 255 - (s >> 24));
-                    std::memcpy(px + i, &dst, 4);
+                    std::memcpy(p, &dst, 4);
+                };
+                if (solid) {
+                    for (int i = 0; i < n; ++i) over(d + i * 4, scaleBytes(constant, cov[i]));
+                } else {
+                    for (int i = 0; i < n; ++i) over(d + i * 4, scaleBytes(src[i], cov[i]));
                 }
                 return;
             }

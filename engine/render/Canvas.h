@@ -6,6 +6,10 @@
 // drawing call (and every gradient or pattern in its paint) is in user space, which the current
 // transform maps to the target. save() / restore() keep the transform, the clip and the global
 // alpha. The clip is an axis-aligned rectangle of whole target pixels.
+//
+// Fills get exact-area anti-aliasing; a stroke is turned into the polygons covering it and
+// filled with per-sample winding so its pieces unite cleanly (see Rasterizer, Stroker).
+// A canvas and its target are used from one thread at a time.
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -26,7 +30,8 @@ struct TextStyle;
 
 class Canvas {
 public:
-    // How far (in target pixels) a flattened curve may stray from the true one.
+    // How far (in target pixels) a flattened curve may stray from the true one: fine enough
+    // that even a circle a few pixels across keeps its area within 1%.
     static constexpr float kCurveTolerance = 0.025f;
 
     // Draws into `target`, which must outlive the canvas. The target may be resized between

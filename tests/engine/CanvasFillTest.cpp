@@ -67,6 +67,34 @@ TEST(CanvasFill, CircleAreaMatchesPiRSquared) {
     EXPECT_NEAR(coveredArea(img), kPi * 50 * 50, kPi * 50 * 50 * 0.01);
 }
 
+TEST(CanvasFill, ArcsSweepTheAskedWay) {
+    struct Case {
+        float from, to;
+        bool ccw;
+        double fraction;  // of the full disc
+        Point inside;     // a pixel the slice must cover
+    };
+    const Case cases[] = {
+        {0, kPi / 2, false, 0.25, {35, 35}},       // clockwise on screen: down-right quarter
+        {0, kPi / 2, true, 0.75, {15, 15}},        // the long way round
+        {kPi / 2, 0, false, 0.75, {15, 15}},
+        {0, 2 * kPi, false, 1.0, {15, 35}},        // a full turn
+        {0, -5 * kPi, true, 1.0, {35, 15}},        // more than a turn is a turn
+        {0, 5 * kPi, true, 0.5, {25, 15}},         // else the angles count modulo a turn
+        {-kPi / 2, kPi / 2, false, 0.5, {35, 25}},  // the right half
+    };
+    for (const Case& k : cases) {
+        Image img(50, 50);
+        Canvas c(img);
+        Path p;
+        p.moveTo(25, 25).arc(25, 25, 20, k.from, k.to, k.ccw).close();
+        c.fill(p, Color::white());
+        EXPECT_NEAR(coveredArea(img), kPi * 400 * k.fraction, kPi * 400 * 0.01)
+            << k.from << " to " << k.to << (k.ccw ? " ccw" : " cw");
+        EXPECT_EQ(img.pixel(int(k.inside.x), int(k.inside.y)).a, 255) << k.from << " to " << k.to;
+    }
+}
+
 TEST(CanvasFill, SelfIntersectingStarObeysFillRule) {
     // A pentagram drawn in one stroke: its centre pentagon is wound twice.
     Point pts[5];

@@ -33,6 +33,7 @@ public:
     Letterbox(PixelSize window, PixelSize drawable, PixelSize content);
 
     const IntRect& rect() const { return rect_; }
+    PixelSize window() const { return window_; }
     PixelSize content() const { return content_; }
     bool valid() const { return !window_.empty() && !drawable_.empty() && !content_.empty() && !rect_.empty(); }
 
