@@ -13,7 +13,7 @@ const char* usage() {
            "  --scene NAME         start in scene NAME instead of the start scene\n"
            "  --seconds S          stop after S seconds of game frames\n"
            "  --frames N           stop after N frames\n"
-           "  --script FILE        play the input script FILE, then stop\n"
+           "  --script FILE        play the input script FILE (headless), then stop\n"
            "  --log FILE           append the debug log to FILE, one line per entry\n"
            "  --screenshot FILE    save a PNG of the last frame\n"
            "  --dump-prefs         after the run, print every stored key as key<TAB>type<TAB>value\n"

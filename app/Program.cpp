@@ -4,7 +4,12 @@
 #include <iostream>
 #include <sstream>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/backend/headless/Driver.h"
+#include "engine/backend/sdl/DesktopLoop.h"
+#include "engine/backend/sdl/SdlAudioDevice.h"
+#include "engine/backend/sdl/SdlMicrophone.h"
+#include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/SceneRenderer.h"
@@ -91,6 +96,48 @@ int runHeadless(const Options& o, std::ostream& out, std::ostream& err) {
     return code;
 }
 
+int runWindowed(const Options& o, std::ostream& out, std::ostream& err) {
+    engine::Engine e;
+    std::string error;
+    if (!prepareEngine(e, o, error)) {
+        err << "purrhouse: " << error << "\n";
+        return 2;
+    }
+    std::string scene = o.scene.empty() ? scenes::kStartScene : o.scene;
+    if (!e.scenes().has(scene)) {
+        err << "purrhouse: there is no scene '" << scene << "'\n";
+        return 2;
+    }
+    engine::SdlWindow window;
+    if (!window.open(&error)) {
+        err << "purrhouse: cannot open a window (" << error << "); use --headless to run without one\n";
+        return 2;
+    }
+    // Real sound and the real microphone; without a sound device the game plays silently.
+    auto speaker = std::make_unique<engine::SdlAudioDevice>();
+    std::string audioError;
+    if (!speaker->open(&audioError)) {
+        e.log().warning("No sound device (" + audioError + "); playing without sound");
+        e.setAudio(std::make_unique<engine::AudioSystem>(nullptr, std::make_unique<engine::SdlMicrophone>()));
+    } else {
+        e.setAudio(std::make_unique<engine::AudioSystem>(std::move(speaker), std::make_unique<engine::SdlMicrophone>()));
+    }
+
+    engine::SceneRenderer renderer(e);
+    renderer.attach();
+    e.scenes().load(scene);
+    engine::DesktopLoop::Options lo;
+    lo.maxFrames = o.frames;
+    lo.maxSeconds = o.seconds;
+    lo.screenshot = o.screenshot;
+    engine::DesktopLoop loop(lo);
+    int code = loop.run(e, window, [&](engine::Image& img, int, int) { renderer.render(img); });
+    if (code != 0) err << "purrhouse: " << loop.error() << "\n";
+    e.prefs().save();
+    if (o.dumpPrefs) engine::Driver(e).dumpPrefs(out);
+    return code;
+}
+
 }  // namespace
 
 int run(const Options& o, std::ostream& out, std::ostream& err) {
@@ -98,11 +145,9 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
         out << usage();
         return 0;
     }
-    if (!o.headless) {
-        err << "purrhouse: this build has no window yet; running headless for "
-            << (o.seconds ? *o.seconds : 10.0) << " s of game time\n";
-    }
-    return runHeadless(o, out, err);
+    // Scripts drive the game on its own clock, so they always run headless.
+    if (o.headless || o.script) return runHeadless(o, out, err);
+    return runWindowed(o, out, err);
 }
 
 }  // namespace app

@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Gui.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/ShapeRenderer.h"
@@ -118,4 +122,75 @@ TEST_F(RenderScene, TextAndInterfaceLabelsDrawPixels) {
         for (int x = 0; x < 100; ++x) litLabel += px(x, y).r > 128;
     EXPECT_GT(lit, 30);
     EXPECT_GT(litLabel, 20);
+}
+
+TEST(Particles, EmitAtTheirRateDieAtTheirAgeAndReportCollisions) {
+    Engine e;
+    auto& o = e.createObject("Mehurici");
+    auto& ps = o.addComponent<ParticleSystem>();
+    ps.emissionRate = 20;
+    ps.startLifetime = 0.5f;
+    ps.startSpeed = 4;
+    ps.spreadDegrees = 0;
+    ps.maxParticles = 8;
+    e.run(0.3, 0.01f);
+    EXPECT_EQ(ps.particleCount(), 6);  // 20 a second for 0.3 s
+    e.run(0.2, 0.01f);
+    EXPECT_EQ(ps.particleCount(), 8);  // capped
+    ps.stop();
+    e.run(0.6, 0.01f);
+    EXPECT_EQ(ps.particleCount(), 0);  // all lived out their half second
+
+    struct Hits : Component {
+        std::vector<std::string> hit;
+        Hits() { on("OnParticleCollision", &Hits::got); }
+        void got(GameObject* other) { hit.push_back(other ? other->name() : "?"); }
+    };
+    auto& hits = o.addComponent<Hits>();
+    auto& wall = e.createObject("Zid");
+    wall.setLocalPosition({0, 1, 0});
+    wall.addComponent<BoxCollider>().size = {4, 0.2f, 1};
+    ps.collide = true;
+    ps.emit(3);
+    e.run(0.4, 0.01f);
+    EXPECT_EQ(ps.collisionCount(), 3);
+    EXPECT_EQ(hits.hit, (std::vector<std::string>{"Zid", "Zid", "Zid"}));
+    EXPECT_EQ(ps.particleCount(), 0);
+}
+
+TEST(Animation, PressClipPlaysAtItsSpeedAndEndsAtRest) {
+    Engine e;
+    auto& b = e.createObject("DugmeKuhinja");
+    auto& a = b.addComponent<Animation>();
+    a.addClip(AnimationClip::buttonPress("click_Button"));
+    EXPECT_FALSE(a.play("missing"));
+    EXPECT_TRUE(e.log().contains("couldn't be found"));
+    ASSERT_TRUE(a.play("click_Button", 2));
+    e.run(0.125, 1.0f / 64);  // a quarter of the clip at double speed: the squash
+    EXPECT_LT(b.localScale().x, 0.9f);
+    e.run(0.4, 1.0f / 64);
+    EXPECT_FALSE(a.isPlaying());
+    EXPECT_FLOAT_EQ(b.localScale().x, 1.0f);
+}
+
+TEST(Animator, ParametersStatesAndTransitions) {
+    Engine e;
+    auto& an = e.createObject("Macka").addComponent<Animator>();
+    EXPECT_EQ(an.getInteger("MackaAnimacija"), 0);
+    an.setInteger("MackaAnimacija", 27);
+    an.setBool("dugmePritisnuto", true);
+    an.setTrigger("skok");
+    EXPECT_EQ(an.getInteger("MackaAnimacija"), 27);
+    EXPECT_TRUE(an.getBool("dugmePritisnuto"));
+    EXPECT_TRUE(an.consumeTrigger("skok"));
+    EXPECT_FALSE(an.consumeTrigger("skok"));
+    an.addState({"idel", 1, true});
+    an.addState({"eat_happy", 2, false});
+    an.play("eat_happy");
+    e.run(3, 0.1f);
+    EXPECT_FLOAT_EQ(an.normalizedTime(), 1.0f);  // a one-shot stops at its end
+    an.transitions = [](Animator& a) { return a.getInteger("MackaAnimacija") == 1 ? std::string("idel") : std::string(); };
+    an.setInteger("MackaAnimacija", 1);
+    e.step(0.1f);
+    EXPECT_EQ(an.currentState(), "idel");
 }

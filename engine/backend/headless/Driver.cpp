@@ -11,7 +11,10 @@
 namespace engine {
 
 void Driver::frames(int n) {
-    for (int i = 0; i < n; ++i) engine_.step(dt_);
+    for (int i = 0; i < n && !stopped_; ++i) {
+        engine_.step(dt_);
+        if (frameHook_ && !frameHook_()) stopped_ = true;
+    }
 }
 
 void Driver::advance(double seconds) {
@@ -147,6 +150,7 @@ bool Driver::run(const ScriptParse& script, std::ostream& out) {
             error_ = "line " + std::to_string(l.lineNumber) + ": " + error_;
             return false;
         }
+        if (stopped_) return true;
     }
     return true;
 }

@@ -43,6 +43,10 @@ public:
     bool run(const ScriptParse& script, std::ostream& out);
 
     void setScreenshotHook(std::function<bool(const std::string&, std::string&)> hook) { shot_ = std::move(hook); }
+    // Called after every frame the driver runs (a window shows it); returning false stops the
+    // script, as closing the window does.
+    void setFrameHook(std::function<bool()> hook) { frameHook_ = std::move(hook); }
+    bool stopped() const { return stopped_; }
     const std::string& error() const { return error_; }
     Engine& engine() { return engine_; }
     float frameSeconds() const { return dt_; }
@@ -52,6 +56,8 @@ private:
     float dt_;
     Vec2 pointer_;
     std::function<bool(const std::string&, std::string&)> shot_;
+    std::function<bool()> frameHook_;
+    bool stopped_ = false;
     std::string error_;
 };
 

@@ -72,10 +72,10 @@ int DesktopLoop::run(Engine& e, SdlWindow& w, RenderFn render) {
         end_ = why;
         int code = 0;
         if (options_.screenshot) {
-            std::string why2;
-            if (!w.screenshot(*options_.screenshot, &why2)) {
-                error_ = why2;
-                e.log().error(why2);
+            std::string shotError;
+            if (!w.screenshot(*options_.screenshot, &shotError)) {
+                error_ = shotError;
+                e.log().error(shotError);
                 code = 1;
             }
         }
@@ -118,8 +118,10 @@ int DesktopLoop::run(Engine& e, SdlWindow& w, RenderFn render) {
                 input.handle(ev);
                 break;
             }
-            updateSuspension();
         }
+        // Judged on the whole batch: making the window hides and shows it again before the
+        // first frame, which is no trip away from the game.
+        updateSuspension();
 
         if (options_.maxSeconds && secondsBetween(start, Steady::now()) >= *options_.maxSeconds) return finish(End::Limit);
 

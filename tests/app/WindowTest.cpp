@@ -1,0 +1,36 @@
+// The program in a real window, under a virtual display.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <unistd.h>
+
+#include "engine/render/Image.h"
+
+namespace fs = std::filesystem;
+
+TEST(Window, OpensRunsAndShowsTheGame) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    fs::path dir = fs::temp_directory_path() / ("purr-window-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::path shot = dir / "window.png";
+    std::string cmd = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 720x1280x24' '" + std::string(PURR_BINARY_DIR) +
+                      "/purrhouse' --data-dir '" + dir.string() + "' --scene tekstovi --seconds 1 --screenshot '" +
+                      shot.string() + "' >'" + (dir / "out.txt").string() + "' 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    std::string error;
+    auto img = engine::Image::loadPng(shot, &error);
+    ASSERT_TRUE(img) << error;
+    EXPECT_GT(img->width(), 100);
+    EXPECT_GT(img->height(), img->width());  // portrait
+    std::set<uint32_t> colours;
+    for (int y = 0; y < img->height(); y += 7)
+        for (int x = 0; x < img->width(); x += 7) {
+            auto p = img->pixel(x, y);
+            colours.insert(uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b);
+        }
+    EXPECT_GT(colours.size(), 10u);  // not blank: the scene's colours and its text
+    fs::remove_all(dir);
+}
