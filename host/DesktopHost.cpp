@@ -140,8 +140,8 @@ HostPlaceholder& DesktopHost::build(const std::string& name, const std::string& 
     engine::Path panel;
     panel.addRoundedRect({-2.45f, -2.1f, 4.9f, 4.2f}, 0.3f);
     shape(part(e, name + "Panel", root, {0, 0, 0.2f}), panel, Color::hex(0xfff6e6), 1);
-    text(part(e, name + "Title", root, {0, 1.2f, 0}), title, 0.42f, Color::hex(0x3b2a1a), 2);
-    auto& sub = text(part(e, name + "Subtitle", root, {0, 0.55f, 0}), subtitle, 0.24f, Color::hex(0x7a5c3e), 2);
+    text(part(e, name + "Title", root, {0, 1.25f, 0}), title, 0.36f, Color::hex(0x3b2a1a), 2);
+    auto& sub = text(part(e, name + "Subtitle", root, {0, 0.5f, 0}), subtitle, 0.22f, Color::hex(0x7a5c3e), 2);
     sub.font = "normal";
 
     auto& close = part(e, name + "Close", root, {0, -1.35f, -0.1f});
@@ -169,7 +169,7 @@ void DesktopHost::showInterstitial(const std::string& method) {
         return;
     }
     if (busy(method)) return;
-    auto& p = build("AdPlaceholder", "Ad placeholder", "An interstitial ad would show here (" + method + ")");
+    auto& p = build("AdPlaceholder", "Ad placeholder", "An interstitial ad would show here\n(host call " + method + ")");
     p.whenClosed = {{kBridge, "ChartboostSklonjen", ""}, {kBridge, "ReklamaPrikazana", ""}};
     post(kBridge, "ChartboostPrikazan", "");
     log("interstitial placeholder shown for '" + method + "'");
@@ -187,7 +187,7 @@ void DesktopHost::showVideo(const std::string& method) {
     }
     if (busy(method)) return;
     auto& p = build("VideoPlaceholder", "Video ad placeholder",
-                    "Watch to the end for the reward; closing early grants nothing");
+                    "Watch to the end for the reward:\nclosing early grants nothing");
     p.countdownSeconds = settings_.videoSeconds;
     p.countdownText = &text(part(engine_, "VideoPlaceholderCountdown", *screen_, {0, -0.15f, 0}), "", 0.36f,
                             engine::Color::hex(0xc0504d), 2);
@@ -201,7 +201,7 @@ void DesktopHost::showVideo(const std::string& method) {
 
 void DesktopHost::showService(const std::string& method, const std::string& title) {
     if (busy(method)) return;
-    auto& p = build("ServicePlaceholder", title, "The host's page would open here (" + method + ")");
+    auto& p = build("ServicePlaceholder", title, "The host's page would open here\n(host call " + method + ")");
     p.whenClosed = {{kBridge, "ChartboostSklonjen", ""}};
     post(kBridge, "ChartboostPrikazan", "");
     log("service placeholder shown for '" + method + "'");

@@ -234,7 +234,7 @@ void KontrolaEnergija::nadoknadiSve() {
 
 bool KontrolaEnergija::dospelo(float period) const {
     // A period of 0 is never due (the remainder is not a number).
-    return std::fmod(r_, period) == 0.0f;
+    return std::fmod(r_, double(period)) == 0.0;
 }
 
 bool KontrolaEnergija::jednokratno(bool& latch, float period) {

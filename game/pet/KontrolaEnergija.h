@@ -135,8 +135,10 @@ private:
     float energijaKuhinja = 40;
     int energijaKupatilo = 0;
 
-    float timerSpavacaSoba = 0;  // seconds since creation; every tick runs on it
-    float r_ = 0;                // the counter rounded, this frame
+    // Seconds since creation; every tick runs on it. Double, so that a session of days still
+    // counts its frames (a float stops adding a 60th of a second after about six days).
+    double timerSpavacaSoba = 0;
+    double r_ = 0;  // the counter rounded, this frame
     bool jednom = false;         // sleep down
     bool jednom1 = true;         // sleep up
     bool jednom2 = true;         // play up

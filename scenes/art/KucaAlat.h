@@ -94,8 +94,10 @@ struct ZidIPod {
 void zidIPod(Soba& s, const ZidIPod& z);
 void daske(Soba& s, Color linije, float linijaPoda = -1.85f, int broj = 7);
 void lajsna(Soba& s, Color boja, float linijaPoda = -1.85f);
-// A window with a frame, mullions and a sill; the glass is painted by `staklo`.
+// A window: prozor() draws the frame and the glass (painted by `staklo`); what is seen through
+// it comes next; prozorPrecke() then adds the mullions, a shine on the glass and the sill.
 void prozor(engine::ShapeRenderer& r, float x0, float y0, float x1, float y1, Paint staklo, Color ram, bool luk = false);
+void prozorPrecke(engine::ShapeRenderer& r, float x0, float y0, float x1, float y1, Color ram, bool luk = false);
 // A tied-back curtain hanging from (x, yGore) towards the centre (strana -1 left, +1 right).
 void zavesa(engine::ShapeRenderer& r, float x, float yGore, float yDole, float sirina, int strana, Color boja);
 

@@ -292,7 +292,7 @@ Poza posleTusa(float t) {
     else p.zatvorenoL = p.zatvorenoD = Zatvoreno::Srecno;
     p.usta = t < 0.95f ? Usta::Talas : Usta::Osmeh;
     p.ustaOtvor = 0.6f * srecna;
-    p.rukaL = p.rukaD = 8 + 125 * srecna * preko((t - 0.95f) / 0.35f) / std::max(0.01f, preko(1));
+    p.rukaL = p.rukaD = 8 + 125 * preko((t - 0.95f) / 0.35f);
     p.y = skok(t, 1.0f, 0.4f, 0.22f);
     p.zvezdice = srecna;
     p.obrazi = 0.7f * srecna;

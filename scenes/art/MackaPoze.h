@@ -51,7 +51,7 @@ struct Poza {
 Poza pomesaj(const Poza& a, const Poza& b, float t);
 
 // The pose of animation `broj` at `t` seconds after it started. `jede` is the mouth opening
-// the food asks for (0..1), `seme` varies the idle details between cats.
+// the food asks for (0..1, read by the open-mouth pose).
 Poza pozaZa(int broj, float t, float jede);
 
 // The length in seconds of each reaction, by animation number (102 entries; 1 where a number

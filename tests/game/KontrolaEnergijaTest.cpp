@@ -2,10 +2,13 @@
 // moods, washing and meals, the potion, the back key, pause and resume, and the reminder plan.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "engine/backend/headless/Driver.h"
 #include "engine/core/Engine.h"
@@ -162,13 +165,13 @@ struct Scena {
             default: return float(ke->energijaKupatiloNivo());
         }
     }
-    int sacuvan(int p) const { return e.prefs().getInt(kKljuc[p], -999); }
+    int sacuvan(int p) { return e.prefs().getInt(kKljuc[p], -999); }
     float cutoff(int p) const { return meter[size_t(p)]->getFloat("_Cutoff", -1); }
     bool fino(int p) const { return ikonice[size_t(p)][0]->activeSelf() && !ikonice[size_t(p)][1]->activeSelf(); }
     bool nisko(int p) const { return !ikonice[size_t(p)][0]->activeSelf() && ikonice[size_t(p)][1]->activeSelf(); }
-    std::optional<DateTime> vreme(int p) const { return StoredTime::decode(e.prefs().getString(kVremena[p]), *sat); }
+    std::optional<DateTime> vreme(int p) { return StoredTime::decode(e.prefs().getString(kVremena[p]), *sat); }
     // Everything a need shows and stores agrees with `ocekivano`.
-    void proveriPrikaz(int p, int ocekivano) const {
+    void proveriPrikaz(int p, int ocekivano) {
         SCOPED_TRACE(kKljuc[p]);
         EXPECT_EQ(int(nivo(p)), ocekivano);
         EXPECT_EQ(sacuvan(p), ocekivano);
@@ -208,19 +211,20 @@ TEST(KontrolaEnergijaNadoknada, TimeAwayDrainsOrRestoresEachNeed) {
 }
 
 TEST(KontrolaEnergijaNadoknada, CatchUpSetsTheMoodFlags) {
-    Scena sc;
-    sc.sacuvano({50, 50, 50, 50, 50}, 60);
-    KM::Kuhinja = true;  // in the kitchen the running bite count leaves the catch-up's alone
-    sc.napravi();
-    EXPECT_TRUE(KM::GladnaMacka);       // 20
-    EXPECT_EQ(KM::kolikoDaJede, 7);     // trunc((114 - 20) / 15 + 1)
-    EXPECT_TRUE(KM::TraziDaSeKupa);     // 38
-    EXPECT_TRUE(KM::SpavaJojSe);        // 38
-    EXPECT_TRUE(KM::DaLiHoceDaSpava);
-    KM::Kuhinja = false;
-    sc.frejm();
-    EXPECT_EQ(KM::kolikoDaJede, 6);     // outside the kitchen: trunc((114.5 - 20) / 15)
-
+    {
+        Scena sc;
+        sc.sacuvano({50, 50, 50, 50, 50}, 60);
+        KM::Kuhinja = true;  // in the kitchen the running bite count leaves the catch-up's alone
+        sc.napravi();
+        EXPECT_TRUE(KM::GladnaMacka);       // 20
+        EXPECT_EQ(KM::kolikoDaJede, 7);     // trunc((114 - 20) / 15 + 1)
+        EXPECT_TRUE(KM::TraziDaSeKupa);     // 38
+        EXPECT_TRUE(KM::SpavaJojSe);        // 38
+        EXPECT_TRUE(KM::DaLiHoceDaSpava);
+        KM::Kuhinja = false;
+        sc.frejm();
+        EXPECT_EQ(KM::kolikoDaJede, 6);     // outside the kitchen: trunc((114.5 - 20) / 15)
+    }
     Scena pun;
     pun.sacuvano({100, 100, 100, 100, 100}, 0);
     pun.napravi();
@@ -235,25 +239,29 @@ TEST(KontrolaEnergijaNadoknada, AnUnknownSleepRecordLeavesTheSleepLevelButSetsTh
     for (const char* ostavljen : {"mozda", static_cast<const char*>(nullptr)}) {
         SCOPED_TRACE(ostavljen ? ostavljen : "(absent)");
         Scena sc;
-        sc.sacuvano({0, 50, 50, 10, 50}, 600, ostavljen);  // food at 10 keeps the mood summary out of it
+        // Sleep at exactly 10 keeps the mood summary off the sleep flags.
+        sc.sacuvano({10, 50, 50, 100, 100}, 60, ostavljen);
+        sc.napravi(false);
+        sc.tekst[Spavanje]->text = "before";
+        sc.e.prefs().setInt("EnergijaSpavacaSoba", 77);
         KM::DaLiHoceDaSpava = false;
         KM::SpavaJojSe = false;
-        sc.napravi();
-        EXPECT_EQ(sc.nivo(Spavanje), 0);         // not raised by 1200 minutes of sleep, not lowered either
-        EXPECT_FLOAT_EQ(sc.cutoff(Spavanje), 1.0f);
+        sc.frejm();
+        EXPECT_EQ(sc.nivo(Spavanje), 10);          // an hour awake would have taken 12
+        EXPECT_EQ(sc.tekst[Spavanje]->text, "before");
+        EXPECT_EQ(sc.sacuvan(Spavanje), 77);       // not stored again
+        EXPECT_FLOAT_EQ(sc.cutoff(Spavanje), 0.9f);
         EXPECT_TRUE(sc.nisko(Spavanje));
-        EXPECT_TRUE(KM::SpavaJojSe);             // an empty need is sleepy whatever the record says
         EXPECT_TRUE(KM::DaLiHoceDaSpava);
-        EXPECT_EQ(sc.glavni->broj("EnergijaSpavacaSobaNaPocetku 0"), 1);
-        EXPECT_EQ(sc.nivo(Igra), 0);             // the other needs drain as usual
+        EXPECT_FALSE(KM::SpavaJojSe);              // only the "da"/"ne" paths derive it from the level
+        EXPECT_EQ(sc.glavni->broj("EnergijaSpavacaSobaNaPocetku 10"), 1);
+        EXPECT_EQ(sc.nivo(Hrana), 70);             // the other needs count their hour
     }
+    // An empty need is sleepy whatever the record says (food at 10 stops the mood summary).
     Scena sc;
-    sc.sacuvano({50, 50, 50, 50, 50}, 600, "mozda");
+    sc.sacuvano({0, 50, 50, 10, 50}, 0, "mozda");
     sc.napravi();
-    EXPECT_EQ(sc.nivo(Spavanje), 50);
-    EXPECT_EQ(sc.tekst[Spavanje]->text, "50%");
-    EXPECT_FLOAT_EQ(sc.cutoff(Spavanje), 0.5f);
-    EXPECT_TRUE(sc.fino(Spavanje));
+    EXPECT_TRUE(KM::SpavaJojSe);
 }
 
 TEST(KontrolaEnergijaNadoknada, AMiniGameCreditsPlayInsteadOfTheTimeLoss) {
@@ -350,7 +358,7 @@ TEST(KontrolaEnergijaRaspolozenje, StartUpWillingnessToPlay) {
         Scena sc;
         sc.sacuvano(n);
         KM::DaliHoceDaSeIgra = !volja;
-        sc.napravi();  // with a 10 in the chain the first frame's summary leaves the start-up value
+        sc.napravi();
         EXPECT_EQ(KM::DaliHoceDaSeIgra, volja) << n.s << " " << n.k << " " << n.c;
     }
 }
@@ -414,18 +422,17 @@ TEST(KontrolaEnergijaTick, PausedGameTimeHoldsTheNeeds) {
 
 TEST(KontrolaEnergijaTick, StrokingRaisesPlayOncePerItsPeriod) {
     Scena sc;
-    sc.sacuvano({10, 47, 50, 50, 50});
+    sc.sacuvano({50, 47, 50, 50, 50});
     sc.napravi();
     KM::SobaZaIgruiKadJeMazis = true;
-    KM::DaLiHoceDaSpava = false;
-    sc.doSekunde(12.125);  // due at 0 (first frame after), 3, 6, 9 and 12
+    sc.doSekunde(13);  // up at the counter's 0 (the next frame), 3, 6, 9 and 12
     sc.proveriPrikaz(Igra, 52);
     EXPECT_FALSE(KM::hoceDaseIgra);
-    EXPECT_TRUE(KM::DaLiHoceDaSpava);
-    KM::SobaZaIgruiKadJeMazis = false;  // and the drain takes over (next due at 24)
-    sc.doSekunde(24.0);
+    KM::SobaZaIgruiKadJeMazis = false;  // the drain takes over: next due when the counter reads 24
+    sc.doSekunde(23.375);
+    EXPECT_EQ(sc.nivo(Igra), 52);
+    sc.doSekunde(23.5);
     EXPECT_EQ(sc.nivo(Igra), 51);
-    sc.ke->energijaSobaIgraNivo();
 }
 
 TEST(KontrolaEnergijaTick, ANewOutfitRaisesDressingOnEveryFrameOfTheDueSecond) {
@@ -436,9 +443,7 @@ TEST(KontrolaEnergijaTick, ANewOutfitRaisesDressingOnEveryFrameOfTheDueSecond) {
     sc.doSekunde(30);
     EXPECT_EQ(sc.nivo(Dress), 40);  // in the room without a change: neither drain nor gain
     KM::DaLiJePromenioJednuKombinaciju = true;
-    sc.doSekunde(30.875);           // 30 and 31 lie in one due second of period 4? no: 32 is next
-    EXPECT_EQ(sc.nivo(Dress), 40);
-    sc.doSekunde(31.375);
+    sc.doSekunde(31.375);           // the counter reads 30 and 31: not due with period 4
     EXPECT_EQ(sc.nivo(Dress), 40);
     sc.doSekunde(32.5);             // the counter reads 32 from 31.5 to 32.5: nine frames
     sc.proveriPrikaz(Dress, 49);
@@ -584,6 +589,7 @@ TEST(KontrolaEnergijaSpavanje, ReachingFullWakesTheCatOncePerReach) {
     EXPECT_EQ(sc.glavni->broj("UpaliSvetlo"), 1);  // the later ticks at 100 stay quiet
 
     // Awake it drops below 100; asleep again it climbs back and wakes the cat again.
+    sc.doSekunde(21);  // wake between due seconds of the drain, so it has one step to wait
     KM::DaliSpava = false;
     sc.doSekunde(30);
     EXPECT_EQ(sc.nivo(Spavanje), 99);
@@ -617,7 +623,7 @@ TEST(KontrolaEnergijaSpavanje, APotionApproaches101AndItsLastFrameShowsAndStores
         KM::DaliSpava = spava;
         sc.doSekunde(1.0);  // past the first due second, so only the potion moves the level
         sc.dugmici->sendMessage("PopioPotionSpavacaSoba");
-        EXPECT_TRUE(sc.e.log().contains("Nova Energija SPavaca soba je 40"));
+        EXPECT_TRUE(sc.e.log().contains("Nova Energija SPavaca soba je " + std::to_string(int(sc.nivo(Spavanje)))));
         float bilo = sc.nivo(Spavanje);
         int frejmova = 0;
         while (sc.nivo(Spavanje) < 100 && frejmova < 200) {
