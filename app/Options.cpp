@@ -18,6 +18,15 @@ const char* usage() {
            "  --screenshot FILE    save a PNG of the last frame\n"
            "  --dump-prefs         after the run, print every stored key as key<TAB>type<TAB>value\n"
            "  --seed N             seed of the random source\n"
+           "host (the stand-in for the phone's app around the game):\n"
+           "  --channel NAME       the ad channel the host reports (default APK)\n"
+           "  --no-ads             no placeholder ads: rewarded videos pay out at once\n"
+           "  --offline            the host reports no network\n"
+           "  --no-video           the host reports no rewarded video available\n"
+           "  --no-chest           the host turns the chest off\n"
+           "  --mic-denied         the player refuses the microphone permission\n"
+           "  --video-seconds S    how long a placeholder video runs (default 5)\n"
+           "  --record-dir DIR     where recordings go (default DATA_DIR/recordings)\n"
            "  --help               this text\n";
 }
 
@@ -37,6 +46,31 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
             o.headless = true;
         } else if (a == "--dump-prefs") {
             o.dumpPrefs = true;
+        } else if (a == "--no-ads") {
+            o.ads = false;
+        } else if (a == "--offline") {
+            o.network = false;
+        } else if (a == "--no-video") {
+            o.video = false;
+        } else if (a == "--no-chest") {
+            o.chest = false;
+        } else if (a == "--mic-denied") {
+            o.micPermission = false;
+        } else if (a == "--channel") {
+            if (!value(v)) return false;
+            o.channel = v;
+        } else if (a == "--record-dir") {
+            if (!value(v)) return false;
+            o.recordDir = v;
+        } else if (a == "--video-seconds") {
+            if (!value(v)) return false;
+            double s = 0;
+            auto r = std::from_chars(v.data(), v.data() + v.size(), s);
+            if (r.ec != std::errc() || r.ptr != v.data() + v.size() || !std::isfinite(s) || s < 0) {
+                error = "--video-seconds needs a number of seconds, not '" + v + "'";
+                return false;
+            }
+            o.videoSeconds = s;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--data-dir") {

@@ -20,6 +20,15 @@ struct Options {
     bool dumpPrefs = false;
     std::optional<uint64_t> seed;
     bool help = false;
+    // The desktop host's answers.
+    std::string channel = "APK";
+    bool ads = true;
+    bool network = true;
+    bool video = true;
+    bool chest = true;
+    bool micPermission = true;
+    double videoSeconds = 5;
+    std::optional<std::filesystem::path> recordDir;
 };
 
 // Parses argv. On a bad flag or value returns false with a message naming it.

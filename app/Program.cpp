@@ -14,6 +14,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/storage/Preferences.h"
+#include "host/DesktopHost.h"
 #include "scenes/Scenes.h"
 
 namespace app {
@@ -29,6 +30,16 @@ bool prepareEngine(engine::Engine& e, const Options& o, std::string& error) {
     std::filesystem::create_directories(dir, ec);
     // The store reports its own trouble (and carries on in memory); the game goes on either way.
     e.setPrefs(std::make_unique<engine::Preferences>(dir / "prefs.sqlite", &e.log()));
+    DesktopHostSettings host;
+    host.channel = o.channel;
+    host.ads = o.ads;
+    host.network = o.network;
+    host.videoAvailable = o.video;
+    host.chest = o.chest;
+    host.micPermission = o.micPermission;
+    host.videoSeconds = o.videoSeconds;
+    host.recordDir = o.recordDir ? *o.recordDir : dir / "recordings";
+    DesktopHost::install(e, host);
     scenes::registerAll(e);
     return true;
 }

@@ -83,7 +83,11 @@ void DesktopHost::update(double) {
     if (reported_ || !engine_.find(kBridge)) return;
     reported_ = true;
     post(kBridge, "ProverioNet", settings_.network ? "ima" : "nema");
-    post(kBridge, "ProverioVideoReklame", settings_.network && settings_.videoAvailable ? "ima" : "nema");
+    const char* video = settings_.network && settings_.videoAvailable ? "ima" : "nema";
+    post(kBridge, "ProverioVideoReklame", video);
+    // The chest button offers its video dialog only on this flag; the desktop's one kind of
+    // video stands for the fallback network's too.
+    post(kBridge, "ImaSamoAdMobVideo", video);
 }
 
 bool DesktopHost::call(const std::string& method, std::string* error) {

@@ -149,7 +149,7 @@ void Engine::destroy(GameObject* o, float delay) {
         return;
     }
     o->destroyed_ = true;
-    pendingDestroy_.push_back(o);
+    pendingDestroy_.emplace_back(o);
 }
 
 void Engine::destroy(Component* c) {
@@ -478,10 +478,9 @@ void Engine::finishFrame() {
                                          [](const DelayedDestroy& d) { return !d.object; }), delayedDestroy_.end());
     auto doomed = std::move(pendingDestroy_);
     pendingDestroy_.clear();
-    for (auto* o : doomed) {
-        // A child may already have gone with its parent.
-        bool alive = std::any_of(objects_.begin(), objects_.end(), [&](auto& p) { return p.get() == o; });
-        if (alive) destroyNow(*o);
+    for (auto& ref : doomed) {
+        // A child may already have gone with its parent, or a scene load may have taken it.
+        if (GameObject* o = ref.get()) destroyNow(*o);
     }
     tasks_.erase(std::remove_if(tasks_.begin(), tasks_.end(), [](const Task& t) { return t.cancelled && !t.running; }),
                  tasks_.end());

@@ -189,7 +189,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; destroyed ones are removed at frame end
     std::vector<Component*> pendingWake_;
-    std::vector<GameObject*> pendingDestroy_;
+    std::vector<Ref<GameObject>> pendingDestroy_;  // weak: a scene load may destroy them first
     std::vector<DelayedDestroy> delayedDestroy_;
     std::vector<Task> tasks_;
     std::vector<Invocation> invokes_;

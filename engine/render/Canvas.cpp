@@ -113,6 +113,8 @@ struct Canvas::Shader {
     enum class Kind { Solid, Linear, Radial, Image } kind = Kind::Solid;
     uint32_t solid[4] = {0, 0, 0, 0};
     uint8_t lut[256][4];
+    // Every colour it produces has alpha 255: whole-coverage pixels just take it.
+    bool opaque = false;
     Paint::Spread spread = Paint::Spread::Pad;
     // Device pixel -> paint space (gradient user space, or image texel space).
     Affine inverse;
@@ -188,12 +190,21 @@ struct Canvas::Shader {
     void shadeRow(int y, int x0, int x1, uint8_t* out) const {
         float Y = float(y) + 0.5f;
         switch (kind) {
-        case Kind::Solid:
-            for (int x = x0; x < x1; ++x, out += 4)
-                for (int c = 0; c < 4; ++c) out[c] = uint8_t(solid[c]);
+        case Kind::Solid: {
+            uint32_t c = pack(solid[0], solid[1], solid[2], solid[3]);
+            for (int x = x0; x < x1; ++x, out += 4) std::memcpy(out, &c, 4);
             break;
+        }
         case Kind::Linear: {
             float t = tx * (float(x0) + 0.5f) + ty * Y + t0;
+            if (spread == Paint::Spread::Pad) {
+                // The common case without the per-pixel spread switch (same slots as lutIndex).
+                for (int x = x0; x < x1; ++x, out += 4, t += tx) {
+                    float u = t > 0.f ? (t < 1.f ? t : 1.f) : 0.f;
+                    std::memcpy(out, lut[int(u * 255.f + 0.5f)], 4);
+                }
+                break;
+            }
             for (int x = x0; x < x1; ++x, out += 4, t += tx) {
                 std::memcpy(out, lut[lutIndex(t, spread)], 4);
             }
@@ -261,23 +272,30 @@ float Canvas::localTolerance() const {
     return kCurveTolerance / std::max(s, 1e-6f);
 }
 
-void Canvas::clear(Color color) { target_->fill(color.toRgba8()); }
-
-void Canvas::rasterizeContours(const std::vector<Contour>& contours) {
-    const Affine& m = state_.transform;
-    for (const Contour& c : contours) {
-        devicePoints_.clear();
-        for (const Point& p : c.points) devicePoints_.push_back(m.apply(p));
-        raster_.addPolygon(devicePoints_.data(), devicePoints_.size());
+void Canvas::clear(Color color) {
+    if (target_->empty()) return;
+    Rgba8 c = color.toRgba8();
+    uint8_t* p = target_->data();
+    const size_t rowBytes = size_t(target_->stride());
+    if (c.r == c.g && c.g == c.b && c.b == c.a) {
+        std::memset(p, c.r, rowBytes * size_t(target_->height()));
+        return;
     }
+    // One row pixel by pixel, the others copied from it.
+    const uint32_t v = pack(c.r, c.g, c.b, c.a);
+    for (int x = 0; x < target_->width(); ++x) std::memcpy(p + x * 4, &v, 4);
+    for (int y = 1; y < target_->height(); ++y) std::memcpy(p + size_t(y) * rowBytes, p, rowBytes);
 }
 
-void Canvas::rasterizePolygons() {
-    const Affine& m = state_.transform;
-    for (const auto& poly : polygons_) {
-        devicePoints_.clear();
-        for (const Point& p : poly) devicePoints_.push_back(m.apply(p));
-        raster_.addPolygon(devicePoints_.data(), devicePoints_.size());
+void Canvas::rasterizeContours(const std::vector<Contour>& contours) {
+    for (const Contour& c : contours) raster_.addPolygon(c.points.data(), c.points.size(), state_.transform);
+}
+
+void Canvas::rasterizeOutline() {
+    const Point* p = outline_.points.data();
+    for (uint32_t n : outline_.loopSizes) {
+        raster_.addPolygon(p, n, state_.transform);
+        p += n;
     }
 }
 
@@ -315,16 +333,17 @@ void Canvas::stroke(const Path& path, const Paint& paint, const StrokeStyle& sty
     float tol = localTolerance();
     contours_.clear();
     path.flatten(tol, contours_);
-    polygons_.clear();
-    Stroker::stroke(contours_, s, tol, polygons_);
+    stroker_.stroke(contours_, s, tol, outline_);
     raster_.reset(clip);
-    rasterizePolygons();
+    rasterizeOutline();
+    // Where the outline crosses itself parts of the stroke overlap: sample those rows.
+    if (!outline_.crossingFree) raster_.markCrossings();
     if (fade < 1.f) {
         Paint faded = paint;
         faded.setAlpha(paint.alpha() * fade);
-        paintCoverage(faded, FillRule::NonZero, true);
+        paintCoverage(faded, FillRule::NonZero);
     } else {
-        paintCoverage(paint, FillRule::NonZero, true);
+        paintCoverage(paint, FillRule::NonZero);
     }
 }
 
@@ -336,7 +355,7 @@ void Canvas::stroke(const Path& path, const Paint& paint, float width, LineJoin 
     stroke(path, paint, s);
 }
 
-void Canvas::paintCoverage(const Paint& paint, FillRule rule, bool unionOfPieces) {
+void Canvas::paintCoverage(const Paint& paint, FillRule rule) {
     if (raster_.empty()) return;
     Shader sh;
     float alpha = paint.alpha() * state_.alpha;
@@ -350,6 +369,7 @@ void Canvas::paintCoverage(const Paint& paint, FillRule rule, bool unionOfPieces
         sh.solid[2] = to255(c.b * a);
         sh.solid[3] = to255(a);
         if (sh.solid[3] == 0) return;
+        sh.opaque = sh.solid[3] == 255;
         break;
     }
     case Paint::Kind::Linear:
@@ -390,7 +410,10 @@ void Canvas::paintCoverage(const Paint& paint, FillRule rule, bool unionOfPieces
             // No length to spread the colours over: the last colour fills the shape.
             sh.kind = Shader::Kind::Solid;
             for (int c = 0; c < 4; ++c) sh.solid[c] = sh.lut[255][c];
+            if (sh.solid[3] == 0) return;
         }
+        sh.opaque = true;
+        for (const auto& e : sh.lut) sh.opaque = sh.opaque && e[3] == 255;
         break;
     }
     case Paint::Kind::Pattern: {
@@ -408,43 +431,45 @@ void Canvas::paintCoverage(const Paint& paint, FillRule rule, bool unionOfPieces
         break;
     }
     }
-    shadeCoverage(sh, rule, unionOfPieces);
+    shadeCoverage(sh, rule);
 }
 
-void Canvas::shadeCoverage(Shader& shader, FillRule rule, bool unionOfPieces) {
-    // Blends shader colours, weighted by coverage, into the target.
+void Canvas::shadeCoverage(Shader& shader, FillRule rule) {
+    // Blends shader colours, weighted by coverage, into the target. Rows come as short runs of
+    // edge pixels (each with its own coverage) and spans of one coverage between them; the
+    // spans, mostly whole coverage, take the fast paths.
     class ShadingSink final : public CoverageSink {
     public:
         ShadingSink(Image& target, const Shader& shader, std::vector<uint32_t>& scratch)
-            : target_(target), shader_(shader), scratch_(scratch) {}
+            : pixels_(target.data()), stride_(size_t(target.stride())), shader_(shader), scratch_(scratch),
+              solid_(shader.kind == Shader::Kind::Solid) {
+            const uint32_t* sc = shader.solid;
+            constant_ = pack(sc[0], sc[1], sc[2], sc[3]);
+        }
 
         void row(int y, int x0, int x1, const uint8_t* cov) override {
-            uint8_t* d = target_.row(y) + x0 * 4;
+            uint8_t* d = at(y, x0);
             const int n = x1 - x0;
-            const bool solid = shader_.kind == Shader::Kind::Solid;
-            const uint32_t* src = nullptr;
-            uint32_t constant = 0;
-            if (solid) {
-                const uint32_t* sc = shader_.solid;
-                constant = pack(sc[0], sc[1], sc[2], sc[3]);
-            } else {
-                if (scratch_.size() < size_t(n)) scratch_.resize(size_t(n));
-                shader_.shadeRow(y, x0, x1, reinterpret_cast<uint8_t*>(scratch_.data()));
-                src = scratch_.data();
+            if (n < 16) {
+                // Edge pixels come a few at a time: a plain loop beats setting up a vector one.
+                if (solid_) {
+                    for (int i = 0; i < n; ++i) {
+                        uint32_t c = cov[i];
+                        if (c) blendPacked(d + i * 4, c == 255 ? constant_ : scaleBytes(constant_, c));
+                    }
+                    return;
+                }
+                const uint32_t* src = colors(y, x0, x1);
+                for (int i = 0; i < n; ++i) {
+                    uint32_t c = cov[i];
+                    if (c) blendPacked(d + i * 4, c == 255 ? src[i] : scaleBytes(src[i], c));
+                }
+                return;
             }
-            // Mostly the target is opaque (a cleared screen): then blending needs no division
-            // and no branches, and the compiler can vectorise the loop.
-            uint32_t alphaAnd = 0xFF;
-            for (int i = 0; i < n; ++i) alphaAnd &= d[i * 4 + 3];
-            if (alphaAnd == 0xFF) {
-                auto over = [](uint8_t* p, uint32_t s) {
-                    uint32_t dst;
-                    std::memcpy(&dst, p, 4);
-                    dst = s + scaleBytes(dst, 255 - (s >> 24));
-                    std::memcpy(p, &dst, 4);
-                };
-                if (solid) {
-                    for (int i = 0; i < n; ++i) over(d + i * 4, scaleBytes(constant, cov[i]));
+            const uint32_t* src = solid_ ? nullptr : colors(y, x0, x1);
+            if (opaqueTarget(d, n)) {
+                if (solid_) {
+                    for (int i = 0; i < n; ++i) over(d + i * 4, scaleBytes(constant_, cov[i]));
                 } else {
                     for (int i = 0; i < n; ++i) over(d + i * 4, scaleBytes(src[i], cov[i]));
                 }
@@ -453,19 +478,76 @@ void Canvas::shadeCoverage(Shader& shader, FillRule rule, bool unionOfPieces) {
             for (int i = 0; i < n; ++i, d += 4) {
                 uint32_t c = cov[i];
                 if (c == 0) continue;
-                uint32_t s = solid ? constant : src[i];
+                uint32_t s = solid_ ? constant_ : src[i];
                 blendPacked(d, c == 255 ? s : scaleBytes(s, c));
             }
         }
 
+        void span(int y, int x0, int x1, uint8_t c) override {
+            uint8_t* d = at(y, x0);
+            const int n = x1 - x0;
+            if (solid_) {
+                const uint32_t s = c == 255 ? constant_ : scaleBytes(constant_, c);
+                const uint32_t sa = s >> 24;
+                if (sa == 255) {
+                    // Opaque colour, whole coverage: a plain store.
+                    for (int i = 0; i < n; ++i) std::memcpy(d + i * 4, &s, 4);
+                } else if (sa != 0) {
+                    if (opaqueTarget(d, n)) {
+                        for (int i = 0; i < n; ++i) over(d + i * 4, s);
+                    } else {
+                        for (int i = 0; i < n; ++i) blendPacked(d + i * 4, s);
+                    }
+                }
+                return;
+            }
+            if (c == 255 && shader_.opaque) {
+                // Every colour opaque: the shader writes straight into the target.
+                shader_.shadeRow(y, x0, x1, d);
+                return;
+            }
+            const uint32_t* src = colors(y, x0, x1);
+            if (opaqueTarget(d, n)) {
+                if (c == 255) {
+                    for (int i = 0; i < n; ++i) over(d + i * 4, src[i]);
+                } else {
+                    for (int i = 0; i < n; ++i) over(d + i * 4, scaleBytes(src[i], c));
+                }
+                return;
+            }
+            for (int i = 0; i < n; ++i) blendPacked(d + i * 4, c == 255 ? src[i] : scaleBytes(src[i], c));
+        }
+
     private:
-        Image& target_;
+        uint8_t* at(int y, int x) const { return pixels_ + size_t(y) * stride_ + size_t(x) * 4; }
+        const uint32_t* colors(int y, int x0, int x1) {
+            if (scratch_.size() < size_t(x1 - x0)) scratch_.resize(size_t(x1 - x0));
+            shader_.shadeRow(y, x0, x1, reinterpret_cast<uint8_t*>(scratch_.data()));
+            return scratch_.data();
+        }
+        // Mostly the target is opaque (a cleared screen): then blending needs no division
+        // and no branches, and the compiler can vectorise the loop.
+        static bool opaqueTarget(const uint8_t* d, int n) {
+            uint32_t alphaAnd = 0xFF;
+            for (int i = 0; i < n; ++i) alphaAnd &= d[i * 4 + 3];
+            return alphaAnd == 0xFF;
+        }
+        static void over(uint8_t* p, uint32_t s) {
+            uint32_t dst;
+            std::memcpy(&dst, p, 4);
+            dst = s + scaleBytes(dst, 255 - (s >> 24));
+            std::memcpy(p, &dst, 4);
+        }
+
+        uint8_t* const pixels_;
+        const size_t stride_;
         const Shader& shader_;
         std::vector<uint32_t>& scratch_;
+        const bool solid_;
+        uint32_t constant_ = 0;
     };
     ShadingSink sink(*target_, shader, rowColors_);
-    if (unionOfPieces) raster_.renderSampled(rule, sink);
-    else raster_.renderArea(rule, sink);
+    raster_.render(rule, sink);
 }
 
 void Canvas::blitAligned(const Image& image, int dx, int dy, const IntRect& src, Color tint, float alpha) {
@@ -477,19 +559,36 @@ void Canvas::blitAligned(const Image& image, int dx, int dy, const IntRect& src,
                      uint32_t(std::clamp(tint.b, 0.f, 1.f) * a * 256.f + 0.5f), uint32_t(a * 256.f + 0.5f)};
     if (t[3] == 0) return;
     const bool plain = t[0] == 256 && t[1] == 256 && t[2] == 256 && t[3] == 256;
+    // Premultiplied and tinted, as the target takes it.
+    auto shade = [&](uint32_t px) {
+        uint32_t sa = px >> 24;
+        if (sa != 255) px = (scaleBytes(px, sa) & 0x00FFFFFFu) | (px & 0xFF000000u);
+        if (!plain)
+            px = pack((px & 0xFF) * t[0] >> 8, ((px >> 8) & 0xFF) * t[1] >> 8, ((px >> 16) & 0xFF) * t[2] >> 8,
+                      sa * t[3] >> 8);
+        return px;
+    };
+    // Glyphs are white with coverage in alpha: for big images look white texels up by alpha.
+    uint32_t white[256];
+    const bool table = !plain && size_t(dst.w) * size_t(dst.h) >= 1024;
+    if (table)
+        for (uint32_t a8 = 0; a8 < 256; ++a8) white[a8] = shade(0x00FFFFFFu | (a8 << 24));
     for (int y = dst.y; y < dst.bottom(); ++y) {
         const uint8_t* s = image.row(src.y + y - dy) + (src.x + dst.x - dx) * 4;
         uint8_t* d = target_->row(y) + dst.x * 4;
-        for (int x = 0; x < dst.w; ++x, s += 4, d += 4) {
+        for (int x = 0; x < dst.w;) {
             uint32_t px;
-            std::memcpy(&px, s, 4);
-            uint32_t sa = px >> 24;
-            if (sa == 0) continue;
-            if (sa != 255) px = (scaleBytes(px, sa) & 0x00FFFFFFu) | (px & 0xFF000000u);
-            if (!plain)
-                px = pack((px & 0xFF) * t[0] >> 8, ((px >> 8) & 0xFF) * t[1] >> 8, ((px >> 16) & 0xFF) * t[2] >> 8,
-                          sa * t[3] >> 8);
-            blendPacked(d, px);
+            std::memcpy(&px, s + x * 4, 4);
+            ++x;
+            if (px >> 24) {
+                blendPacked(d + (x - 1) * 4, table && (px & 0x00FFFFFFu) == 0x00FFFFFFu ? white[px >> 24] : shade(px));
+                continue;
+            }
+            // A clear texel mostly starts a clear stretch (around glyphs): skip it four at a time.
+            for (uint64_t q[2]; x + 4 <= dst.w; x += 4) {
+                std::memcpy(q, s + x * 4, 16);
+                if ((q[0] | q[1]) & 0xFF000000FF000000ull) break;
+            }
         }
     }
 }

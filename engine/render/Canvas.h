@@ -7,8 +7,9 @@
 // transform maps to the target. save() / restore() keep the transform, the clip and the global
 // alpha. The clip is an axis-aligned rectangle of whole target pixels.
 //
-// Fills get exact-area anti-aliasing; a stroke is turned into the polygons covering it and
-// filled with per-sample winding so its pieces unite cleanly (see Rasterizer, Stroker).
+// Fills get exact-area anti-aliasing. A stroke is turned into the outline of what it covers and
+// filled the same way; only rows where that outline crosses itself are sampled per sub-row so
+// its overlapping parts unite cleanly (see Rasterizer, Stroker).
 // A canvas and its target are used from one thread at a time.
 #include <optional>
 #include <string_view>
@@ -113,9 +114,9 @@ private:
     float localTolerance() const;
     IntRect deviceClip() const;
     void rasterizeContours(const std::vector<Contour>& contours);
-    void rasterizePolygons();
-    void paintCoverage(const Paint& paint, FillRule rule, bool unionOfPieces = false);
-    void shadeCoverage(Shader& shader, FillRule rule, bool unionOfPieces = false);
+    void rasterizeOutline();
+    void paintCoverage(const Paint& paint, FillRule rule);
+    void shadeCoverage(Shader& shader, FillRule rule);
     void blitAligned(const Image& image, int dx, int dy, const IntRect& src, Color tint, float alpha);
 
     Image* target_;
@@ -124,9 +125,9 @@ private:
     TextRenderer* text_ = nullptr;
     // Scratch kept between calls so a frame of many shapes does not allocate per shape.
     Rasterizer raster_;
+    Stroker stroker_;
+    StrokeOutline outline_;
     std::vector<Contour> contours_;
-    std::vector<std::vector<Point>> polygons_;
-    std::vector<Point> devicePoints_;
     std::vector<uint32_t> rowColors_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/render/Image.h"
 
@@ -74,25 +75,35 @@ void Paint::gradientTable(uint8_t (&table)[256][4]) const {
         for (auto& t : table) t[0] = t[1] = t[2] = t[3] = 0;
         return;
     }
+    // Channels side by side so the compiler can do all four at once.
+    auto store = [&](int i, const Color& c) {
+        const float v[4] = {c.r, c.g, c.b, c.a};
+        for (int ch = 0; ch < 4; ++ch) table[i][ch] = uint8_t(int(v[ch] * 255.f + 0.5f));
+    };
+    // Stop by stop rather than entry by entry: each stop's colour is premultiplied once.
+    const Color first = premul(stops_.front().color), last = premul(stops_.back().color);
+    int i = 0;
+    for (; i < 256 && float(i) / 255.f <= stops_.front().offset; ++i) store(i, first);
     size_t k = 0;
-    for (int i = 0; i < 256; ++i) {
+    Color ca = first, cb = first;
+    float oa = 0.f, span = 0.f;
+    size_t loaded = SIZE_MAX;
+    for (; i < 256; ++i) {
         float t = float(i) / 255.f;
         while (k + 1 < stops_.size() && stops_[k + 1].offset <= t) ++k;
-        Color c;
-        if (t <= stops_.front().offset) c = premul(stops_.front().color);
-        else if (k + 1 >= stops_.size()) c = premul(stops_.back().color);
-        else {
-            const ColorStop& a = stops_[k];
-            const ColorStop& b = stops_[k + 1];
-            float span = b.offset - a.offset;
-            float u = span > 0.f ? (t - a.offset) / span : 1.f;
-            c = premul(a.color).lerp(premul(b.color), u);
+        if (k + 1 >= stops_.size()) break;
+        if (loaded != k) {
+            ca = premul(stops_[k].color);
+            cb = premul(stops_[k + 1].color);
+            oa = stops_[k].offset;
+            span = stops_[k + 1].offset - oa;
+            loaded = k;
         }
-        table[i][0] = uint8_t(c.r * 255.f + 0.5f);
-        table[i][1] = uint8_t(c.g * 255.f + 0.5f);
-        table[i][2] = uint8_t(c.b * 255.f + 0.5f);
-        table[i][3] = uint8_t(c.a * 255.f + 0.5f);
+        const float u = span > 0.f ? (t - oa) / span : 1.f;
+        const float a[4] = {ca.r, ca.g, ca.b, ca.a}, b[4] = {cb.r, cb.g, cb.b, cb.a};
+        for (int ch = 0; ch < 4; ++ch) table[i][ch] = uint8_t(int((a[ch] + (b[ch] - a[ch]) * u) * 255.f + 0.5f));
     }
+    for (; i < 256; ++i) store(i, last);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/Rasterizer.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 
@@ -9,42 +10,79 @@ namespace engine {
 namespace {
 // Float to int for pixel positions, safe for coordinates far off the target.
 int toPixel(float v) { return int(std::clamp(v, -1e8f, 1e8f)); }
+
+// Summed signed area to 0..255 under the fill rule.
+inline uint8_t areaCoverage(float acc, bool evenOdd) {
+    float v = std::abs(acc);
+    if (evenOdd) {
+        v = std::fmod(v, 2.f);
+        if (v > 1.f) v = 2.f - v;
+    }
+    return v >= 0.998f ? uint8_t(255) : uint8_t(v * 255.f + 0.5f);
+}
+
+// floor and ceil for values in [0, 2^31), without the library's care for every float.
+inline int floorPos(float v) { return int(v); }
+inline int ceilPos(float v) {
+    int i = int(v);
+    return i + (float(i) < v);
+}
+
+double orient(double ax, double ay, double bx, double by, double cx, double cy) {
+    return (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+}
 }  // namespace
 
 void Rasterizer::reset(const IntRect& clip) {
     clip_ = clip;
     edges_.clear();
+    flats_.clear();
+    markBox_ = {};
+    markedCount_ = 0;
     minX_ = minY_ = 1e30f;
     maxX_ = maxY_ = -1e30f;
-    size_t w = size_t(std::max(0, clip.w)) + 2;
-    if (cover_.size() < w) {
-        cover_.assign(w, 0.f);
-        delta_.assign(w, 0.f);
-        rowCoverage_.assign(w, 0);
-    }
 }
 
-void Rasterizer::addEdge(Point a, Point b) {
-    if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) return;
-    if (a.y == b.y) return;  // horizontal edges never cross a sample line
+inline void Rasterizer::addEdge(Point a, Point b) {
+    // v - v is 0 for every finite v and NaN otherwise.
+    if ((a.x - a.x) + (a.y - a.y) + (b.x - b.x) + (b.y - b.y) != 0.f) return;
+    if (a.y == b.y) {
+        // No area, but markCrossings() must see it.
+        if (a.x != b.x && a.y >= float(clip_.y) && a.y <= float(clip_.bottom()))
+            flats_.push_back({a.x, a.y, b.x, b.y, std::min(a.x, b.x), std::max(a.x, b.x)});
+        return;
+    }
     int dir = 1;
     if (a.y > b.y) {
         std::swap(a, b);
         dir = -1;
     }
-    // Whole edge above or below the clip: it cannot change any sample's winding.
+    // Whole edge above or below the clip: it cannot change any pixel's winding.
     if (b.y <= float(clip_.y) || a.y >= float(clip_.bottom())) return;
-    minX_ = std::min({minX_, a.x, b.x});
-    maxX_ = std::max({maxX_, a.x, b.x});
+    minX_ = std::min(minX_, std::min(a.x, b.x));
+    maxX_ = std::max(maxX_, std::max(a.x, b.x));
     minY_ = std::min(minY_, a.y);
     maxY_ = std::max(maxY_, b.y);
-    edges_.push_back({a.x, a.y, b.y, (b.x - a.x) / (b.y - a.y), dir});
+    edges_.push_back({a.x, a.y, b.x, b.y, (b.x - a.x) / (b.y - a.y), dir});
 }
 
 void Rasterizer::addPolygon(const Point* p, size_t n) {
     if (n < 2) return;
     for (size_t i = 0; i + 1 < n; ++i) addEdge(p[i], p[i + 1]);
     addEdge(p[n - 1], p[0]);
+}
+
+void Rasterizer::addPolygon(const Point* p, size_t n, const Affine& m) {
+    if (n < 2) return;
+    edges_.reserve(edges_.size() + n);
+    const Point first = m.apply(p[0]);
+    Point prev = first;
+    for (size_t i = 1; i < n; ++i) {
+        const Point cur = m.apply(p[i]);
+        addEdge(prev, cur);
+        prev = cur;
+    }
+    addEdge(prev, first);
 }
 
 IntRect Rasterizer::bounds() const {
@@ -55,20 +93,94 @@ IntRect Rasterizer::bounds() const {
     return r.intersect(clip_);
 }
 
-void Rasterizer::renderSampled(FillRule rule, CoverageSink& sink) {
-    if (edges_.empty() || clip_.empty()) return;
-    std::sort(edges_.begin(), edges_.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
-    const int yStart = std::max(clip_.y, toPixel(std::floor(minY_)));
-    const int yEnd = std::min(clip_.bottom(), toPixel(std::ceil(maxY_)));
-    const int width = clip_.w;
-    const float left = float(clip_.x), right = float(clip_.right());
+// ---- Crossing rows ---------------------------------------------------------------------------
+
+int Rasterizer::markedRows() const { return markedCount_; }
+
+void Rasterizer::markCrossings() {
+    IntRect box = bounds();
+    markBox_ = box;
+    markedCount_ = 0;
+    if (box.empty()) return;
+    marked_.assign(size_t(box.h), 0);
+    // Edges wholly left or right of the box cross only outside it, where nothing is drawn.
+    const float left = float(box.x), right = float(box.right());
+    segments_.clear();
+    for (const Edge& e : edges_) {
+        float x0 = std::min(e.x0, e.x1), x1 = std::max(e.x0, e.x1);
+        if (x1 >= left && x0 <= right) segments_.push_back({e.x0, e.y0, e.x1, e.y1, x0, x1});
+    }
+    for (const Segment& f : flats_)
+        if (f.xmax >= left && f.xmin <= right) segments_.push_back(f);
+    std::sort(segments_.begin(), segments_.end(), [](const Segment& a, const Segment& b) { return a.ay < b.ay; });
+    // Sweep down: each segment meets the ones still reaching its top.
+    active_.clear();
+    for (uint32_t i = 0; i < segments_.size(); ++i) {
+        const Segment& s = segments_[i];
+        size_t keep = 0;
+        for (uint32_t j : active_) {
+            const Segment& a = segments_[j];
+            if (a.by < s.ay) continue;
+            active_[keep++] = j;
+            if (a.xmax >= s.xmin && s.xmax >= a.xmin) testPair(a, s);
+        }
+        active_.resize(keep);
+        active_.push_back(i);
+    }
+}
+
+// Marks the rows where a and b (whose bounds overlap) meet, and the rows on either side where
+// they stay closer than a pixel: there the part covered twice and the outside can share a pixel.
+void Rasterizer::testPair(const Segment& a, const Segment& b) {
+    const double o1 = orient(a.ax, a.ay, a.bx, a.by, b.ax, b.ay), o2 = orient(a.ax, a.ay, a.bx, a.by, b.bx, b.by);
+    if ((o1 > 0 && o2 > 0) || (o1 < 0 && o2 < 0)) return;
+    const double o3 = orient(b.ax, b.ay, b.bx, b.by, a.ax, a.ay), o4 = orient(b.ax, b.ay, b.bx, b.by, a.bx, a.by);
+    if ((o3 > 0 && o4 > 0) || (o3 < 0 && o4 < 0)) return;
+    const bool collinear = o1 == 0 && o2 == 0;
+    // Neighbours along a loop share an end point; they only overlap when folding back.
+    auto sharedEnd = [&](float px, float py, float qx, float qy, float rx, float ry) {
+        return double(qx - px) * double(rx - px) + double(qy - py) * double(ry - py) > 0;
+    };
+    if (a.ax == b.ax && a.ay == b.ay) {
+        if (!collinear || !sharedEnd(a.ax, a.ay, a.bx, a.by, b.bx, b.by)) return;
+    } else if (a.ax == b.bx && a.ay == b.by) {
+        if (!collinear || !sharedEnd(a.ax, a.ay, a.bx, a.by, b.ax, b.ay)) return;
+    } else if (a.bx == b.ax && a.by == b.ay) {
+        if (!collinear || !sharedEnd(a.bx, a.by, a.ax, a.ay, b.bx, b.by)) return;
+    } else if (a.bx == b.bx && a.by == b.by) {
+        if (!collinear || !sharedEnd(a.bx, a.by, a.ax, a.ay, b.ax, b.ay)) return;
+    }
+    float lo = std::max(a.ay, b.ay), hi = std::min(a.by, b.by);
+    if (!collinear) {
+        const float t = float(o1 / (o1 - o2));
+        const float yc = std::clamp(b.ay + t * (b.by - b.ay), lo, hi);
+        // Beyond `reach` rows from the crossing the two edges are over a pixel apart.
+        const float dax = a.bx - a.ax, day = a.by - a.ay, dbx = b.bx - b.ax, dby = b.by - b.ay;
+        const float la = std::sqrt(dax * dax + day * day), lb = std::sqrt(dbx * dbx + dby * dby);
+        const float sine = std::abs(dax * dby - day * dbx) / (la * lb);
+        if (sine > 0.f) {
+            const float reach = 1.5f / sine * std::max(day / la, dby / lb);
+            lo = std::max(lo, yc - reach);
+            hi = std::min(hi, yc + reach);
+        }
+    }
+    const int h = markBox_.h;
+    const int r0 = std::max(0, toPixel(std::floor(lo - 1e-3f)) - markBox_.y);
+    const int r1 = std::min(h - 1, toPixel(std::floor(hi + 1e-3f)) - markBox_.y);
+    for (int r = r0; r <= r1; ++r) {
+        markedCount_ += marked_[size_t(r)] == 0;
+        marked_[size_t(r)] = 1;
+    }
+}
+
+// Samples one pixel row from the edges in active_ (sorted edges reaching into the row).
+void Rasterizer::sampleRow(int y, const IntRect& box, bool evenOdd, CoverageSink& sink) {
+    const float left = float(box.x), right = float(box.right());
     const float step = 1.f / float(kSubRows);
     const float scale = 255.f / float(kSubRows);
-    const bool evenOdd = rule == FillRule::EvenOdd;
     float* cover = cover_.data();
     float* delta = delta_.data();
-    int spanMin = 0, spanMax = -1;
-
+    int spanMin = INT_MAX, spanMax = -1;
     // Adds the inside span [xa, xb) of one sample line with exact fractional ends.
     auto addSpan = [&](float xa, float xb) {
         xa = std::max(xa, left) - left;
@@ -86,67 +198,58 @@ void Rasterizer::renderSampled(FillRule rule, CoverageSink& sink) {
         spanMin = std::min(spanMin, ia);
         spanMax = std::max(spanMax, ib);
     };
-
-    active_.clear();
-    size_t next = 0;
-    for (int y = yStart; y < yEnd; ++y) {
-        // Jump over rows no edge touches.
-        if (active_.empty() && next < edges_.size() && edges_[next].y0 >= float(y + 1))
-            y = std::min(yEnd, toPixel(std::floor(edges_[next].y0)));
-        if (y >= yEnd) break;
-        spanMin = INT_MAX;
-        spanMax = -1;
-        for (int s = 0; s < kSubRows; ++s) {
-            const float sy = float(y) + (float(s) + 0.5f) * step;
-            size_t keep = 0;
-            for (size_t i = 0; i < active_.size(); ++i)
-                if (active_[i].y1 > sy) active_[keep++] = active_[i];
-            active_.resize(keep);
-            for (; next < edges_.size() && edges_[next].y0 <= sy; ++next) {
-                const Edge& e = edges_[next];
-                if (e.y1 <= sy) continue;  // shorter than the gap between sample lines
-                active_.push_back({e.x0 + (sy - e.y0) * e.dxdy, e.dxdy * step, e.y1, e.dir});
-            }
-            const size_t n = active_.size();
-            if (n >= 2) {
-                // The order barely changes from one sample line to the next: insertion sort.
-                for (size_t i = 1; i < n; ++i) {
-                    Active a = active_[i];
-                    size_t j = i;
-                    for (; j > 0 && active_[j - 1].x > a.x; --j) active_[j] = active_[j - 1];
-                    active_[j] = a;
-                }
-                int winding = 0;
-                float spanStart = 0.f;
-                for (size_t i = 0; i < n; ++i) {
-                    bool wasIn = evenOdd ? (winding & 1) != 0 : winding != 0;
-                    winding += active_[i].dir;
-                    bool isIn = evenOdd ? (winding & 1) != 0 : winding != 0;
-                    if (!wasIn && isIn) spanStart = active_[i].x;
-                    else if (wasIn && !isIn) addSpan(spanStart, active_[i].x);
-                }
-            }
-            for (Active& a : active_) a.x += a.dx;
+    for (int s = 0; s < kSubRows; ++s) {
+        const float sy = float(y) + (float(s) + 0.5f) * step;
+        crossings_.clear();
+        for (uint32_t i : active_) {
+            const Edge& e = edges_[i];
+            if (e.y0 <= sy && sy < e.y1) crossings_.push_back({e.x0 + (sy - e.y0) * e.dxdy, e.dir});
         }
-        if (spanMax < 0) continue;
-        const int x1 = std::min(spanMax, width - 1);
-        float run = 0.f;
-        int first = -1, last = -1;
-        for (int x = spanMin; x <= spanMax; ++x) {
-            run += delta[x];
-            float v = (cover[x] + run) * scale;
-            cover[x] = 0.f;
-            delta[x] = 0.f;
-            if (x > x1) continue;
-            uint8_t c = v >= 254.5f ? uint8_t(255) : v <= 0.5f ? uint8_t(0) : uint8_t(v + 0.5f);
-            rowCoverage_[x] = c;
-            if (c) {
-                if (first < 0) first = x;
-                last = x;
-            }
+        const size_t n = crossings_.size();
+        if (n < 2) continue;
+        for (size_t i = 1; i < n; ++i) {
+            Crossing c = crossings_[i];
+            size_t j = i;
+            for (; j > 0 && crossings_[j - 1].x > c.x; --j) crossings_[j] = crossings_[j - 1];
+            crossings_[j] = c;
         }
-        if (first >= 0) sink.row(y, clip_.x + first, clip_.x + last + 1, rowCoverage_.data() + first);
+        int winding = 0;
+        float spanStart = 0.f;
+        for (size_t i = 0; i < n; ++i) {
+            bool wasIn = evenOdd ? (winding & 1) != 0 : winding != 0;
+            winding += crossings_[i].dir;
+            bool isIn = evenOdd ? (winding & 1) != 0 : winding != 0;
+            if (!wasIn && isIn) spanStart = crossings_[i].x;
+            else if (wasIn && !isIn) addSpan(spanStart, crossings_[i].x);
+        }
     }
+    if (spanMax < 0) return;
+    const int last = std::min(spanMax, box.w - 1);
+    uint8_t* cov = rowCoverage_.data();
+    float run = 0.f;
+    int first = -1, end = -1;
+    for (int x = spanMin; x <= spanMax; ++x) {
+        run += delta[x];
+        float v = (cover[x] + run) * scale;
+        cover[x] = 0.f;
+        delta[x] = 0.f;
+        if (x > last) continue;
+        uint8_t c = v >= 254.5f ? uint8_t(255) : v <= 0.5f ? uint8_t(0) : uint8_t(v + 0.5f);
+        cov[x] = c;
+        if (c) {
+            if (first < 0) first = x;
+            end = x + 1;
+        }
+    }
+    if (first >= 0) sink.row(y, box.x + first, box.x + end, cov + first);
+}
+
+// ---- Exact area ------------------------------------------------------------------------------
+
+// Records that cells [lo, hi) of accumulation row y were written.
+inline void Rasterizer::note(int y, int lo, int hi) {
+    const int b0 = lo >> blockShift_, b1 = (hi - 1) >> blockShift_;
+    touched_[size_t(y)] |= (~uint64_t(0) << b0) & (~uint64_t(0) >> (63 - b1));
 }
 
 // Adds the signed area a line leaves to its right, per pixel, into rows of `area_`
@@ -160,8 +263,8 @@ void Rasterizer::accumulate(float x0, float y0, float x1, float y1, float dir, i
     }
     const float dxdy = (x1 - x0) / (y1 - y0);
     const int stride = w + 2;
-    int yBegin = std::max(0, toPixel(std::floor(y0)));
-    int yEnd = std::min(h, toPixel(std::ceil(y1)));
+    int yBegin = y0 > 0.f ? floorPos(std::min(y0, float(h))) : 0;
+    int yEnd = y1 > 0.f ? ceilPos(std::min(y1, float(h))) : 0;
     float x = x0 + (std::max(y0, float(yBegin)) - y0) * dxdy;
     for (int y = yBegin; y < yEnd; ++y) {
         float* row = area_.data() + size_t(y) * size_t(stride);
@@ -169,17 +272,16 @@ void Rasterizer::accumulate(float x0, float y0, float x1, float y1, float dir, i
         float xnext = x + dxdy * dy;
         float d = dy * dir;
         float xa = std::clamp(std::min(x, xnext), 0.f, float(w)), xb = std::clamp(std::max(x, xnext), 0.f, float(w));
-        float xaFloor = std::floor(xa);
-        int ia = int(xaFloor);
-        int ib = int(std::ceil(xb));
-        rowMin_[size_t(y)] = std::min(rowMin_[size_t(y)], ia);
-        rowMax_[size_t(y)] = std::max(rowMax_[size_t(y)], ib + 1);
+        int ia = floorPos(xa);
+        float xaFloor = float(ia);
+        int ib = ceilPos(xb);
         if (ib <= ia + 1) {
             // Within one pixel column: split by where the line crosses it on average.
             float xm = 0.5f * (x + xnext) - xaFloor;
             xm = std::clamp(xm, 0.f, 1.f);
             row[ia] += d - d * xm;
             row[ia + 1] += d * xm;
+            note(y, ia, ia + 2);
         } else {
             float s = 1.f / (xb - xa);
             float fa = xa - xaFloor;
@@ -197,23 +299,19 @@ void Rasterizer::accumulate(float x0, float y0, float x1, float y1, float dir, i
                 row[ib - 1] += d * (1.f - a2 - am);
             }
             row[ib] += d * am;
+            note(y, ia, ib + 1);
         }
         x = xnext;
     }
 }
 
-// Splits a line where it leaves [0, w]: the part left of the box still counts (as a
-// vertical line on its left edge), the part right of it cannot change any pixel.
+// Splits a line where it leaves [0, w]: the part left of the box still counts (as a vertical
+// line on its left edge), the part right of it cannot change any pixel. A row whose dropped part
+// leaves it unbalanced keeps its last coverage to the box's right edge.
 void Rasterizer::accumulateClipped(float x0, float y0, float x1, float y1, float dir, int w, int h) {
     const float W = float(w);
     if (x0 >= 0.f && x1 >= 0.f && x0 <= W && x1 <= W) return accumulate(x0, y0, x1, y1, dir, w, h);
-    // A dropped part's row no longer sums back to zero inside the box: scan it to the end.
-    auto reachRightEdge = [&](float ya, float yb) {
-        int a = std::max(0, toPixel(std::floor(std::min(ya, yb))));
-        int b = std::min(h, toPixel(std::ceil(std::max(ya, yb))));
-        for (int y = a; y < b; ++y) rowMax_[size_t(y)] = w + 1;
-    };
-    if (x0 >= W && x1 >= W) return reachRightEdge(y0, y1);
+    if (x0 >= W && x1 >= W) return;
     if (x0 <= 0.f && x1 <= 0.f) return accumulate(0.f, y0, 0.f, y1, dir, w, h);
     float ts[4] = {0.f, 1.f, 1.f, 1.f};
     int n = 1;
@@ -230,52 +328,98 @@ void Rasterizer::accumulateClipped(float x0, float y0, float x1, float y1, float
         float xa = x0 + (x1 - x0) * ta, ya = y0 + (y1 - y0) * ta;
         float xb = x0 + (x1 - x0) * tb, yb = y0 + (y1 - y0) * tb;
         float xm = 0.5f * (xa + xb);
-        if (xm >= W) {
-            reachRightEdge(ya, yb);
-            continue;
-        }
+        if (xm >= W) continue;
         if (xm <= 0.f) accumulate(0.f, ya, 0.f, yb, dir, w, h);
         else accumulate(std::clamp(xa, 0.f, W), ya, std::clamp(xb, 0.f, W), yb, dir, w, h);
     }
 }
 
-void Rasterizer::renderArea(FillRule rule, CoverageSink& sink) {
+void Rasterizer::render(FillRule rule, CoverageSink& sink) {
     IntRect box = bounds();
     if (box.empty()) return;
     const int w = box.w, h = box.h, stride = w + 2;
     size_t need = size_t(stride) * size_t(h);
     if (area_.size() < need) area_.resize(need, 0.f);
-    rowMin_.assign(size_t(h), INT_MAX);
-    rowMax_.assign(size_t(h), -1);
-    const float ox = float(box.x), oy = float(box.y);
-    for (const Edge& e : edges_) {
-        float x1 = e.x0 + (e.y1 - e.y0) * e.dxdy;
-        accumulateClipped(e.x0 - ox, e.y0 - oy, x1 - ox, e.y1 - oy, float(e.dir), w, h);
-    }
+    touched_.assign(size_t(h), 0);
+    blockShift_ = 0;
+    while ((64 << blockShift_) < stride) ++blockShift_;
     if (rowCoverage_.size() < size_t(stride)) rowCoverage_.resize(size_t(stride));
+    const float ox = float(box.x), oy = float(box.y);
+    const float W = float(w);
+    for (const Edge& e : edges_) {
+        const float x0 = e.x0 - ox, x1 = e.x1 - ox;
+        if (x0 >= 0.f && x1 >= 0.f && x0 <= W && x1 <= W) accumulate(x0, e.y0 - oy, x1, e.y1 - oy, float(e.dir), w, h);
+        else accumulateClipped(x0, e.y0 - oy, x1, e.y1 - oy, float(e.dir), w, h);
+    }
+
     const bool evenOdd = rule == FillRule::EvenOdd;
-    for (int y = 0; y < h; ++y) {
-        int from = rowMin_[size_t(y)], to = std::min(rowMax_[size_t(y)], w + 1);
-        if (to < from) continue;
-        float* row = area_.data() + size_t(y) * size_t(stride);
-        uint8_t* cov = rowCoverage_.data();
-        float acc = 0.f;
-        // Past the last touched column a closed outline has summed back to zero.
-        const int last = std::min(to, w - 1);
-        for (int x = from; x <= last; ++x) {
-            acc += row[x];
-            row[x] = 0.f;
-            float v = std::abs(acc);
-            if (evenOdd) {
-                v = std::fmod(v, 2.f);
-                if (v > 1.f) v = 2.f - v;
-            }
-            cov[x] = v >= 0.998f ? uint8_t(255) : uint8_t(v * 255.f + 0.5f);
+    const bool sampling = markedCount_ > 0 && markBox_ == box;
+    size_t next = 0;
+    if (sampling) {
+        std::sort(edges_.begin(), edges_.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
+        if (cover_.size() < size_t(stride)) {
+            cover_.assign(size_t(stride), 0.f);
+            delta_.assign(size_t(stride), 0.f);
         }
-        for (int x = std::max(from, last + 1); x <= to; ++x) row[x] = 0.f;
-        int first = from;
-        if (first > last) continue;
-        sink.row(box.y + y, box.x + first, box.x + last + 1, cov + first);
+        active_.clear();
+    }
+    uint8_t* cov = rowCoverage_.data();
+    for (int y = 0; y < h; ++y) {
+        uint64_t blocks = touched_[size_t(y)];
+        float* row = area_.data() + size_t(y) * size_t(stride);
+        const int Y = box.y + y;
+        if (sampling && marked_[size_t(y)]) {
+            // Overlapping parts meet in this row: drop the areas and sample instead.
+            for (; blocks; blocks &= blocks - 1) {
+                int lo = std::countr_zero(blocks) << blockShift_;
+                std::fill(row + lo, row + std::min(stride, lo + (1 << blockShift_)), 0.f);
+            }
+            const float top = float(Y), bottom = float(Y + 1);
+            for (; next < edges_.size() && edges_[next].y0 < bottom; ++next) active_.push_back(uint32_t(next));
+            size_t keep = 0;
+            for (uint32_t i : active_)
+                if (edges_[i].y1 > top) active_[keep++] = i;
+            active_.resize(keep);
+            sampleRow(Y, box, evenOdd, sink);
+            continue;
+        }
+        float acc = 0.f;
+        int x = 0;
+        while (blocks) {
+            // The next run of touched blocks.
+            const int b0 = std::countr_zero(blocks);
+            const uint64_t rest = ~(blocks >> b0);
+            const int len = rest ? std::countr_zero(rest) : 64 - b0;
+            blocks = b0 + len >= 64 ? 0 : blocks & (~uint64_t(0) << (b0 + len));
+            const int lo = b0 << blockShift_, hi = std::min(stride, (b0 + len) << blockShift_);
+            // Untouched cells between runs all have the coverage the last run ended with.
+            if (lo > x && x < w) {
+                uint8_t c = areaCoverage(acc, evenOdd);
+                if (c) sink.span(Y, box.x + x, box.x + std::min(lo, w), c);
+            }
+            const int end = std::min(hi, w);
+            if (evenOdd) {
+                for (int k = lo; k < end; ++k) {
+                    acc += row[k];
+                    row[k] = 0.f;
+                    cov[k] = areaCoverage(acc, true);
+                }
+            } else {
+                for (int k = lo; k < end; ++k) {
+                    acc += row[k];
+                    row[k] = 0.f;
+                    cov[k] = areaCoverage(acc, false);
+                }
+            }
+            for (int k = std::max(lo, end); k < hi; ++k) row[k] = 0.f;
+            if (lo < end) sink.row(Y, box.x + lo, box.x + end, cov + lo);
+            x = hi;
+        }
+        // A closed outline sums back to zero; one running off the right edge does not.
+        if (x < w) {
+            uint8_t c = areaCoverage(acc, evenOdd);
+            if (c) sink.span(Y, box.x + x, box.x + w, c);
+        }
     }
 }
 

@@ -1,25 +1,35 @@
 #pragma once
-// Turns polygons in device pixels into anti-aliased coverage, one row at a time, two ways:
-//  - renderArea: the exact area of each pixel inside the shape, from signed areas of the
-//    edges accumulated along each row. Fast; exact wherever at most one edge crosses a pixel
-//    (so a rect edge on a half pixel gives exactly half coverage). Where edges of overlapping
-//    loops share a pixel the fill rule is applied to the summed area, a close approximation.
-//  - renderSampled: each pixel row is sampled on kSubRows lines; along each line the inside
-//    spans come from the winding of the crossing edges, added with exact fractional width.
-//    The fill rule holds per sample, so overlapping pieces (a stroke's segments and joins)
-//    unite without seams or doubled edges.
+// Turns polygons in device pixels into anti-aliased coverage, one row at a time.
+//
+// Coverage is the exact area of each pixel inside the shape, from the signed areas the edges
+// leave in the cells they cross, summed along each row. Only the cells edges touch are visited:
+// between them coverage is constant and goes to the sink as one span (the inside of a shape,
+// or nothing for a hole). Exact wherever the winding stays 0 or 1 within a pixel, so a rect
+// edge on a half pixel gives exactly half coverage. Where loops overlap the fill rule is applied
+// to the summed area, a close approximation that is only off where an overlap meets the outside
+// inside one pixel.
+//
+// A stroke outline (see Stroker) overlaps itself only next to places where its edges cross.
+// markCrossings() finds the rows around those places, and render() samples them instead: each
+// pixel row on kSubRows lines, along each line the inside spans from the winding of the crossing
+// edges with exact fractional ends. The fill rule holds per sample there, so overlapping parts
+// unite without seams or doubled edges.
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/Affine.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/Path.h"
 
 namespace engine {
 
-// Receives coverage (0..255) for pixels [x0, x1) of row y, left to right, top to bottom.
+// Receives coverage for row y, left to right, rows top to bottom; calls never overlap.
 class CoverageSink {
 public:
+    // Pixels [x0, x1), each with its own coverage (0..255).
     virtual void row(int y, int x0, int x1, const uint8_t* coverage) = 0;
+    // Pixels [x0, x1), all with coverage c (1..255).
+    virtual void span(int y, int x0, int x1, uint8_t c) = 0;
 
 protected:
     ~CoverageSink() = default;
@@ -29,40 +39,65 @@ class Rasterizer {
 public:
     static constexpr int kSubRows = 8;
 
-    // Forgets all edges; coverage is produced only inside `clip`.
+    // Forgets all edges (and marked rows); coverage is produced only inside `clip`.
     void reset(const IntRect& clip);
-    // A closed polygon (the last point joins the first).
+    // A closed polygon (the last point joins the first), optionally mapped by `m` first.
     void addPolygon(const Point* points, size_t count);
+    void addPolygon(const Point* points, size_t count, const Affine& m);
     void addEdge(Point a, Point b);
     bool empty() const { return edges_.empty(); }
     // Pixel bounds of what was added, within the clip.
     IntRect bounds() const;
-    void renderArea(FillRule rule, CoverageSink& sink);
-    void renderSampled(FillRule rule, CoverageSink& sink);
+    // Marks the rows where two edges cross or overlap (sharing an end point does not count) for
+    // render() to sample. Call once all edges are in.
+    void markCrossings();
+    // How many rows markCrossings() marked.
+    int markedRows() const;
+    void render(FillRule rule, CoverageSink& sink);
 
 private:
     struct Edge {
-        float x0, y0, y1, dxdy;
+        float x0, y0, x1, y1;  // y0 < y1
+        float dxdy;
         int dir;
     };
-    struct Active {
-        float x;   // crossing on the current sample line
-        float dx;  // change per sample line
-        float y1;
+    struct Segment {
+        float ax, ay, bx, by;  // ay <= by
+        float xmin, xmax;
+    };
+    struct Crossing {
+        float x;
         int dir;
     };
+
+    void accumulate(float x0, float y0, float x1, float y1, float dir, int w, int h);
+    void accumulateClipped(float x0, float y0, float x1, float y1, float dir, int w, int h);
+    void note(int y, int lo, int hi);
+    void testPair(const Segment& a, const Segment& b);
+    void sampleRow(int y, const IntRect& box, bool evenOdd, CoverageSink& sink);
 
     IntRect clip_;
     std::vector<Edge> edges_;
-    std::vector<Active> active_;
-    void accumulate(float x0, float y0, float x1, float y1, float dir, int w, int h);
-    void accumulateClipped(float x0, float y0, float x1, float y1, float dir, int w, int h);
-
-    std::vector<float> cover_, delta_;
-    std::vector<float> area_;  // renderArea's accumulation rows, kept zeroed between calls
-    std::vector<int> rowMin_, rowMax_;  // columns each accumulation row was touched in
-    std::vector<uint8_t> rowCoverage_;
+    std::vector<Segment> flats_;  // horizontal edges: no area, but they can cross others
     float minX_ = 0.f, maxX_ = 0.f, minY_ = 0.f, maxY_ = 0.f;
+
+    // Exact-area accumulation: rows of box width + 2 cells, kept zeroed between calls.
+    std::vector<float> area_;
+    // Per accumulation row, which blocks of 1 << blockShift_ cells were written: the cells to
+    // visit. Bit b stands for cells [b << blockShift_, (b + 1) << blockShift_).
+    std::vector<uint64_t> touched_;
+    int blockShift_ = 0;
+    std::vector<uint8_t> rowCoverage_;
+
+    // Crossing rows and what sampling them needs.
+    IntRect markBox_;
+    std::vector<uint8_t> marked_;
+    int markedCount_ = 0;
+    std::vector<Segment> segments_;
+    std::vector<uint32_t> sweep_;
+    std::vector<uint32_t> active_;
+    std::vector<Crossing> crossings_;
+    std::vector<float> cover_, delta_;
 };
 
 }  // namespace engine

@@ -2,159 +2,240 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
+constexpr float kInf = std::numeric_limits<float>::infinity();
+// Contours beyond this many are not checked against each other; the rasterizer looks instead.
+constexpr size_t kMaxCheckedContours = 8;
 
 float cross(Point a, Point b) { return a.x * b.y - a.y * b.x; }
 float dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
 Point leftNormal(Point d) { return {-d.y, d.x}; }
+Point rotate(Point v, float c, float s) { return {v.x * c - v.y * s, v.x * s + v.y * c}; }
 
-struct Builder {
-    std::vector<std::vector<Point>>& out;
-    float halfWidth;
-    float tolerance;
-
-    // Keeps every piece wound the same way so the non-zero fill unites them.
-    void emit(std::vector<Point> poly) {
-        if (poly.size() < 3) return;
-        float area = 0.f;
-        for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) area += cross(poly[j], poly[i]);
-        if (std::abs(area) < 1e-9f) return;
-        if (area < 0.f) std::reverse(poly.begin(), poly.end());
-        out.push_back(std::move(poly));
+// Appends the points strictly between the ends of the arc around `c` that starts at offset `v`
+// and turns by `angle`, in steps of at most `step`.
+void arcInterior(std::vector<Point>& to, Point c, Point v, float angle, float step) {
+    int n = std::max(1, int(std::ceil(std::abs(angle) / step)));
+    if (n < 2) return;
+    float a = angle / float(n);
+    float cs = std::cos(a), sn = std::sin(a);
+    for (int i = 1; i < n; ++i) {
+        v = rotate(v, cs, sn);
+        to.push_back(c + v);
     }
-
-    // Angle step that keeps a round part within the tolerance.
-    float arcStep() const {
-        float t = std::clamp(1.f - tolerance / halfWidth, -1.f, 1.f);
-        return std::clamp(2.f * std::acos(t), kPi / 64.f, kPi / 4.f);
-    }
-
-    // Points on the circle around c from angle a0 sweeping `sweep` (both ends included).
-    void arcPoints(Point c, float a0, float sweep, std::vector<Point>& poly) const {
-        int n = std::max(1, int(std::ceil(std::abs(sweep) / arcStep())));
-        for (int i = 0; i <= n; ++i) {
-            float a = a0 + sweep * float(i) / float(n);
-            poly.push_back({c.x + halfWidth * std::cos(a), c.y + halfWidth * std::sin(a)});
-        }
-    }
-
-    void segment(Point a, Point b) {
-        Point d = b - a;
-        float len = d.length();
-        if (len <= 0.f) return;
-        Point n = leftNormal(d * (1.f / len)) * halfWidth;
-        emit({a + n, b + n, b - n, a - n});
-    }
-
-    // The corner at p between incoming direction d0 and outgoing d1 (unit vectors).
-    void join(Point p, Point d0, Point d1, const StrokeStyle& style) {
-        float c = cross(d0, d1);
-        float dt = dot(d0, d1);
-        if (std::abs(c) < 1e-6f && dt > 0.f) return;  // straight on: the quads already meet
-        // The outer side of the turn is the one the path turns away from.
-        float side = c > 0.f ? -1.f : 1.f;
-        Point n0 = leftNormal(d0) * (halfWidth * side);
-        Point n1 = leftNormal(d1) * (halfWidth * side);
-        Point a = p + n0, b = p + n1;
-        switch (style.join) {
-        case LineJoin::Bevel: emit({p, a, b}); break;
-        case LineJoin::Miter: {
-            Point bis = n0 + n1;
-            float bl = bis.length();
-            // cos of half the angle between the two offset directions
-            float cosHalf = bl > 0.f ? dot(bis * (1.f / bl), n0) / halfWidth : 0.f;
-            if (cosHalf <= 1e-4f || 1.f / cosHalf > std::max(1.f, style.miterLimit)) {
-                emit({p, a, b});
-            } else {
-                Point m = p + bis * (halfWidth / (cosHalf * bl));
-                emit({p, a, m, b});
-            }
-            break;
-        }
-        case LineJoin::Round: {
-            float a0 = std::atan2(n0.y, n0.x);
-            float a1 = std::atan2(n1.y, n1.x);
-            float sweep = a1 - a0;
-            while (sweep > kPi) sweep -= 2.f * kPi;
-            while (sweep < -kPi) sweep += 2.f * kPi;
-            std::vector<Point> poly{p};
-            arcPoints(p, a0, sweep, poly);
-            emit(std::move(poly));
-            break;
-        }
-        }
-    }
-
-    // The cap at end point p, `d` pointing out of the line.
-    void cap(Point p, Point d, LineCap kind) {
-        Point n = leftNormal(d) * halfWidth;
-        Point ext = d * halfWidth;
-        if (kind == LineCap::Square) {
-            emit({p + n, p + n + ext, p - n + ext, p - n});
-        } else if (kind == LineCap::Round) {
-            std::vector<Point> poly;
-            float a0 = std::atan2(n.y, n.x);
-            // From +n round the far side (through +ext) to -n.
-            float sweep = cross(n, ext) > 0.f ? kPi : -kPi;
-            arcPoints(p, a0, sweep, poly);
-            emit(std::move(poly));
-        }
-    }
-
-    void dotCap(Point p, LineCap kind) {
-        if (kind == LineCap::Round) {
-            std::vector<Point> poly;
-            arcPoints(p, 0.f, 2.f * kPi, poly);
-            poly.pop_back();
-            emit(std::move(poly));
-        } else if (kind == LineCap::Square) {
-            float h = halfWidth;
-            emit({{p.x - h, p.y - h}, {p.x + h, p.y - h}, {p.x + h, p.y + h}, {p.x - h, p.y + h}});
-        }
-    }
-};
-
-Point unit(Point v) {
-    float l = v.length();
-    return l > 0.f ? v * (1.f / l) : Point{};
 }
+
+struct Box {
+    float x0, y0, x1, y1;
+    bool overlaps(const Box& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
+};
 
 }  // namespace
 
 void Stroker::stroke(const std::vector<Contour>& contours, const StrokeStyle& style, float tolerance,
-                     std::vector<std::vector<Point>>& out) {
+                     StrokeOutline& out) {
+    out.clear();
     if (!(style.width > 0.f) || !std::isfinite(style.width)) return;
-    Builder b{out, style.width * 0.5f, std::max(tolerance, 1e-4f)};
-    std::vector<Point> pts;
+    const float hw = style.width * 0.5f;
+    const float tol = std::max(tolerance, 1e-4f);
+    // Angle step that keeps a round part within the tolerance.
+    const float arcStep = std::clamp(2.f * std::acos(std::clamp(1.f - tol / hw, -1.f, 1.f)), kPi / 64.f, kPi / 4.f);
+    const float miterLimit = std::max(1.f, style.miterLimit);
+    bool free = true;
+    Box boxes[kMaxCheckedContours];
+    size_t boxCount = 0;
+
+    auto closeLoop = [&](size_t start) {
+        if (out.points.size() - start < 3) {
+            out.points.resize(start);
+            return;
+        }
+        out.loopSizes.push_back(uint32_t(out.points.size() - start));
+    };
+    // The end cap at p, `u` pointing out of the line: from p - l to p + l, l the left normal.
+    auto cap = [&](Point p, Point u) {
+        Point l = leftNormal(u) * hw;
+        if (style.cap == LineCap::Square) {
+            Point e = u * hw;
+            out.points.push_back(p - l + e);
+            out.points.push_back(p + l + e);
+        } else if (style.cap == LineCap::Round) {
+            arcInterior(out.points, p, l * -1.f, kPi, arcStep);
+        }
+    };
+
     for (const Contour& c : contours) {
         // Drop repeated points: they have no direction to offset along.
-        pts.clear();
+        pts_.clear();
         for (const Point& p : c.points)
-            if (pts.empty() || (p - pts.back()).length() > 1e-6f) pts.push_back(p);
+            if (pts_.empty() || (p - pts_.back()).length() > 1e-6f) pts_.push_back(p);
         bool closed = c.closed;
-        if (closed && pts.size() > 1 && (pts.back() - pts.front()).length() <= 1e-6f) pts.pop_back();
-        if (pts.size() == 1) {
-            b.dotCap(pts[0], style.cap);
+        if (closed && pts_.size() > 1 && (pts_.back() - pts_.front()).length() <= 1e-6f) pts_.pop_back();
+        if (pts_.empty()) continue;
+        const size_t start = out.points.size();
+        bool contourFree = true;
+
+        if (pts_.size() == 1) {
+            // A dot, for caps that reach past the ends.
+            Point p = pts_[0];
+            if (style.cap == LineCap::Round) {
+                out.points.push_back({p.x + hw, p.y});
+                arcInterior(out.points, p, {hw, 0.f}, 2.f * kPi, arcStep);
+            } else if (style.cap == LineCap::Square) {
+                out.points.insert(out.points.end(),
+                                  {{p.x - hw, p.y - hw}, {p.x + hw, p.y - hw}, {p.x + hw, p.y + hw}, {p.x - hw, p.y + hw}});
+            }
+            closeLoop(start);
+        } else {
+            const size_t n = pts_.size();
+            const size_t segs = closed ? n : n - 1;
+            dirs_.resize(segs);
+            normals_.resize(segs);
+            lengths_.resize(segs);
+            for (size_t i = 0; i < segs; ++i) {
+                Point d = pts_[(i + 1) % n] - pts_[i];
+                float len = d.length();
+                dirs_[i] = d * (1.f / len);
+                normals_[i] = leftNormal(dirs_[i]) * hw;
+                lengths_[i] = len;
+            }
+            // Corner k joins segment k - 1 (wrapping when closed) to segment k.
+            auto isCorner = [&](size_t k) { return closed || (k > 0 && k + 1 < n); };
+            auto segBefore = [&](size_t k) { return (k + segs - 1) % segs; };
+            corners_.resize(n);
+            for (size_t k = 0; k < n; ++k) {
+                if (!isCorner(k)) continue;
+                Corner& cn = corners_[k];
+                Point da = dirs_[segBefore(k)], db = dirs_[k];
+                cn.cross = cross(da, db);
+                cn.dot = dot(da, db);
+                cn.innerLeft = cn.cross > 0.f;
+                float denom = 1.f + cn.dot;
+                cn.cut = denom > 1e-6f ? hw * std::abs(cn.cross) / denom : kInf;
+            }
+            // The inner offset lines may be cut at their crossing only while each keeps some
+            // length: the corners at both ends of a segment share its inner side.
+            for (size_t k = 0; k < n; ++k) {
+                if (!isCorner(k)) continue;
+                Corner& cn = corners_[k];
+                auto shared = [&](size_t j) {
+                    if (!isCorner(j)) return 0.f;
+                    const Corner& o = corners_[j];
+                    return o.innerLeft == cn.innerLeft && o.cut < kInf ? o.cut : 0.f;
+                };
+                cn.clean = cn.cut < kInf && cn.cut + shared(segBefore(k)) <= lengths_[segBefore(k)] &&
+                           cn.cut + shared((k + 1) % n) <= lengths_[k];
+            }
+
+            left_.clear();
+            right_.clear();
+            auto corner = [&](size_t k) {
+                const Corner& cn = corners_[k];
+                const Point p = pts_[k], na = normals_[segBefore(k)], nb = normals_[k];
+                // The outer side is the one the path turns away from.
+                const float s = cn.innerLeft ? -1.f : 1.f;
+                std::vector<Point>& outer = cn.innerLeft ? right_ : left_;
+                std::vector<Point>& inner = cn.innerLeft ? left_ : right_;
+                const Point oa = na * s, ob = nb * s;
+                const Point a = p + oa, b = p + ob;
+                const Point bis = oa + ob;
+                const float bl = bis.length();
+                // cos of half the angle between the two offset directions
+                const float cosHalf = bl > 0.f ? dot(bis * (1.f / bl), oa) / hw : 0.f;
+                // Where the offset lines meet; at a gentle corner (most of a flattened curve) that
+                // one point stands for both ends, within half the tolerance of any join's shape.
+                const bool gentle = hw * (1.f - cn.dot) <= 0.9f * tol;
+                if (gentle || (style.join == LineJoin::Miter && cosHalf > 1e-4f && 1.f / cosHalf <= miterLimit)) {
+                    outer.push_back(p + bis * (hw / (cosHalf * bl)));
+                } else {
+                    outer.push_back(a);
+                    if (style.join == LineJoin::Round) {
+                        float angle = std::atan2(cn.cross, cn.dot);
+                        // Turning right (or straight back) the arc goes the other way round.
+                        if (s > 0.f && angle > 0.f) angle -= 2.f * kPi;
+                        arcInterior(outer, p, oa, angle, arcStep);
+                    }
+                    outer.push_back(b);
+                }
+                if (cn.clean) {
+                    inner.push_back(p - (na + nb) * (s / (1.f + cn.dot)));
+                } else {
+                    // Too sharp for its segments: go round the corner point itself. The pieces
+                    // overlap there, and the rasterizer finds the crossing edges.
+                    inner.push_back(p - na * s);
+                    inner.push_back(p);
+                    inner.push_back(p - nb * s);
+                }
+            };
+            if (closed) {
+                for (size_t k = 0; k < n; ++k) corner(k);
+                out.points.insert(out.points.end(), right_.begin(), right_.end());
+                closeLoop(start);
+                const size_t second = out.points.size();
+                out.points.insert(out.points.end(), left_.rbegin(), left_.rend());
+                closeLoop(second);
+            } else {
+                const Point p0 = pts_[0], pe = pts_[n - 1];
+                right_.push_back(p0 - normals_[0]);
+                left_.push_back(p0 + normals_[0]);
+                for (size_t k = 1; k + 1 < n; ++k) corner(k);
+                right_.push_back(pe - normals_[segs - 1]);
+                left_.push_back(pe + normals_[segs - 1]);
+                out.points.insert(out.points.end(), right_.begin(), right_.end());
+                cap(pe, dirs_[segs - 1]);
+                out.points.insert(out.points.end(), left_.rbegin(), left_.rend());
+                cap(p0, dirs_[0] * -1.f);
+                closeLoop(start);
+            }
+
+            // Convex closed contours (and single segments) have outlines that cannot cross.
+            if (!closed) {
+                contourFree = n == 2;
+            } else if (n < 3) {
+                contourFree = false;
+            } else {
+                int turn = 0;
+                size_t upCrossings = 0;
+                for (size_t k = 0; k < n && contourFree; ++k) {
+                    const Corner& cn = corners_[k];
+                    if (!cn.clean) contourFree = false;
+                    if (std::abs(cn.cross) < 1e-6f) {
+                        if (cn.dot <= 0.f) contourFree = false;
+                    } else {
+                        int t = cn.cross > 0.f ? 1 : -1;
+                        if (turn != 0 && t != turn) contourFree = false;
+                        turn = t;
+                    }
+                    if (dirs_[segBefore(k)].y < 0.f && dirs_[k].y >= 0.f) ++upCrossings;
+                }
+                // Turning one way only and exactly once round: not a self-overlapping star.
+                if (upCrossings != 1) contourFree = false;
+            }
+        }
+
+        if (out.points.size() == start) continue;
+        if (!contourFree || boxCount == kMaxCheckedContours) {
+            free = false;
             continue;
         }
-        if (pts.empty()) continue;
-        size_t n = pts.size();
-        size_t segs = closed ? n : n - 1;
-        for (size_t i = 0; i < segs; ++i) b.segment(pts[i], pts[(i + 1) % n]);
-        for (size_t i = closed ? 0 : 1; i < (closed ? n : n - 1); ++i) {
-            Point prev = pts[(i + n - 1) % n], here = pts[i], next = pts[(i + 1) % n];
-            b.join(here, unit(here - prev), unit(next - here), style);
+        Box box{out.points[start].x, out.points[start].y, out.points[start].x, out.points[start].y};
+        for (size_t i = start; i < out.points.size(); ++i) {
+            box.x0 = std::min(box.x0, out.points[i].x);
+            box.y0 = std::min(box.y0, out.points[i].y);
+            box.x1 = std::max(box.x1, out.points[i].x);
+            box.y1 = std::max(box.y1, out.points[i].y);
         }
-        if (!closed) {
-            b.cap(pts[0], unit(pts[0] - pts[1]), style.cap);
-            b.cap(pts[n - 1], unit(pts[n - 1] - pts[n - 2]), style.cap);
-        }
+        for (size_t i = 0; i < boxCount; ++i)
+            if (boxes[i].overlaps(box)) free = false;
+        boxes[boxCount++] = box;
     }
+    out.crossingFree = free && !out.loopSizes.empty();
 }
 
 }  // namespace engine

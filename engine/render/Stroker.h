@@ -1,7 +1,15 @@
 #pragma once
-// Turns flattened outlines into the polygons that cover their stroke. Every segment becomes
-// a quad, every corner a join piece and every open end a cap, each wound the same way; filled
-// together with the non-zero rule they unite into the stroke without seams or double coverage.
+// Turns flattened outlines into the closed loops bounding their stroke, ready for a non-zero fill.
+//
+// Each contour becomes one loop (open: down the right side, round the end cap, back up the left
+// side, round the start cap) or two (closed: the right side forwards, the left side backwards).
+// The loops count every covered point at least once and never negatively: their winding is the
+// number of segment quads, corner pieces and caps covering the point. Where a corner turns
+// inwards the two offset lines are cut at their crossing, so an ordinary stroke is covered
+// exactly once and can be filled by exact area. Only corners too sharp for their segments
+// (and strokes crossing themselves) leave places covered twice; there the outline edges cross,
+// which the rasterizer looks for (Rasterizer::markCrossings).
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/Path.h"
@@ -19,12 +27,37 @@ struct StrokeStyle {
     float miterLimit = 4.f;
 };
 
+struct StrokeOutline {
+    std::vector<Point> points;       // every loop's points, one loop after the other
+    std::vector<uint32_t> loopSizes;  // how many points each loop has
+    // True when the stroker knows that no two outline edges cross (every contour convex or a
+    // single segment, and contours far apart): then nothing is covered twice.
+    bool crossingFree = false;
+
+    void clear() {
+        points.clear();
+        loopSizes.clear();
+        crossingFree = false;
+    }
+};
+
 class Stroker {
 public:
-    // Appends to `out` the polygons covering `contours` stroked with `style`; round parts are
-    // flattened to within `tolerance` (same units as the contours).
-    static void stroke(const std::vector<Contour>& contours, const StrokeStyle& style, float tolerance,
-                       std::vector<std::vector<Point>>& out);
+    // Replaces `out` with the outline of `contours` stroked with `style`; round parts are
+    // flattened to within `tolerance` (same units as the contours). Keeps its scratch buffers
+    // between calls, so reuse one stroker for many strokes.
+    void stroke(const std::vector<Contour>& contours, const StrokeStyle& style, float tolerance, StrokeOutline& out);
+
+private:
+    struct Corner {
+        float cross = 0.f, dot = 1.f;  // of the incoming and outgoing directions
+        float cut = 0.f;              // how far the inner offset lines reach past their crossing
+        bool innerLeft = false;       // the turn is to the left, so the left side is the inner one
+        bool clean = false;           // the inner side can end at the offset lines' crossing
+    };
+    std::vector<Point> pts_, dirs_, normals_, left_, right_;
+    std::vector<float> lengths_;
+    std::vector<Corner> corners_;
 };
 
 }  // namespace engine

@@ -287,6 +287,9 @@ void KontrolaMacke::glava() {
     float dx = PozicijaMisPocetna.x - PozicijaMisKrajnja.x;
     if (udaranjeBrojac == 3) {
         mozeanimacija = false;
+        // A rest wait still running from the last reaction would allow gestures again before
+        // the anger is over; the anger starts its own rest when it plays.
+        stopRoutine("Cekaj");
         startRoutine(ljutnja());
         return;
     }

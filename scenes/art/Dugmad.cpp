@@ -28,7 +28,7 @@ engine::GameObject& napravi(engine::Engine& e, const std::string& name, Ikona ic
     const Color c = bojaDugmeta(icon);
     const float R = size / 2, lift = istaknuto ? 0.07f * size : 0;
     const int red = istaknuto ? kRedIstaknuto : kRedDugme;
-    auto& s = crtez(e, "Podloga", &o, {}, 0, red);
+    auto& s = noviCrtez(e, "Podloga", &o, {}, 0, red);
     if (istaknuto) ispuna(s, krug(0, lift, R * 1.5f), sjaj(0, lift, R * 1.5f, boja(0xfff6c0, 0.95f), boja(0xffd25c, 0)));
     ispuna(s, elipsa(0, -R * 0.98f, R * 0.82f, R * 0.16f), boja(0x3a2010, istaknuto ? 0.14f : 0.2f));
     oblik(s, krug(0, lift - 0.07f * size, R * 0.97f), tamnije(c, 0.7f), kObrub, 0.022f * size);
@@ -39,7 +39,7 @@ engine::GameObject& napravi(engine::Engine& e, const std::string& name, Ikona ic
     ispuna(s, elipsa(0, lift + 0.5f * R, 0.52f * R, 0.24f * R),
            uspravno(lift + 0.26f * R, boja(0xffffff, 0.04f), lift + 0.74f * R, boja(0xffffff, istaknuto ? 0.7f : 0.55f)));
 
-    auto& ik = crtez(e, "Ikona", &o, {0, lift, -0.01f}, 0, red + 1);
+    auto& ik = noviCrtez(e, "Ikona", &o, {0, lift, -0.01f}, 0, red + 1);
     ik.gameObject().setLocalScale({0.29f * size, 0.29f * size, 1});
     nacrtajIkonu(ik, icon);
     return o;
@@ -59,7 +59,7 @@ engine::GameObject& istaknutoDugme(engine::Engine& e, const std::string& name, I
 
 engine::GameObject& ikona(engine::Engine& e, const std::string& name, Ikona icon, engine::Vec3 at,
                           engine::GameObject* parent, float radius) {
-    auto& s = crtez(e, name, parent, at, 0, kRedDugme + 1);
+    auto& s = noviCrtez(e, name, parent, at, 0, kRedDugme + 1);
     s.gameObject().setLocalScale({radius, radius, 1});
     nacrtajIkonu(s, icon);
     return s.gameObject();
@@ -73,7 +73,7 @@ void postaviSloj(engine::GameObject& o, int layer) {
 DugmeSaBrojem dugmePotion(engine::Engine& e, engine::Vec3 at, engine::GameObject* parent, float size) {
     DugmeSaBrojem d;
     d.dugme = &dugme(e, "DugmePotion", Ikona::Napitak, at, parent, size);
-    auto& bedz = crtez(e, "Broj", d.dugme, {0.34f * size, 0.32f * size, -0.02f}, 0, kRedDugme + 2);
+    auto& bedz = noviCrtez(e, "Broj", d.dugme, {0.34f * size, 0.32f * size, -0.02f}, 0, kRedDugme + 2);
     const float r = 0.17f * size;
     oblik(bedz, krug(0, 0, r), sjaj(-0.3f * r, 0.4f * r, 1.6f * r, boja(0xff9a9a), boja(0xf04a5a)), boja(0xfff8ec), 0.04f * size);
     potez(bedz, krug(0, 0, r + 0.02f * size), kObrub, 0.015f * size);
@@ -94,10 +94,10 @@ PrekidacSvetla prekidacSvetla(engine::Engine& e, engine::Vec3 at, engine::GameOb
     // The button's own icon becomes picture 0; picture 1 sits beside it, switched by the game.
     engine::GameObject* upaljeno = p.dugme->findChild("Ikona");
     upaljeno->setName("SijalicaUpaljena");
-    auto& ugaseno = crtez(e, "SijalicaUgasena", p.dugme, upaljeno->localPosition(), 0, kRedDugme + 1);
+    auto& ugaseno = noviCrtez(e, "SijalicaUgasena", p.dugme, upaljeno->localPosition(), 0, kRedDugme + 1);
     ugaseno.gameObject().setLocalScale(upaljeno->localScale());
     nacrtajIkonu(ugaseno, Ikona::SvetloUgaseno);
-    p.ikone = {upaljeno, &ugaseno.gameObject()};
+    p.ikone = {{upaljeno, &ugaseno.gameObject()}};
     return p;
 }
 

@@ -1,5 +1,6 @@
 // Button and need icons, drawn in unit space (about radius 1, y up) with bold shapes and a
 // warm dark outline so they read at phone size on any button colour.
+#include <algorithm>
 #include <cmath>
 
 #include "scenes/art/KucaAlat.h"
@@ -31,27 +32,52 @@ Paint kugla(Color c, float cx = 0, float cy = 0, float r = 1) {
     return sjaj(cx - 0.35f * r, cy + 0.4f * r, 1.3f * r, svetlije(c, 0.45f), c);
 }
 
+// The region between two half-ellipse meridians of a ball (0 <= unutra < spolja <= r), on the
+// left (strana -1) or right (+1) side.
+Path meridijani(float r, float spolja, float unutra, int strana) {
+    Path p;
+    p.moveTo(0, -r);
+    if (strana < 0) {
+        p.ellipseArc(0, 0, spolja, r, 1.5f * kPi, 0.5f * kPi, true);
+        p.ellipseArc(0, 0, std::max(unutra, 1e-3f), r, 0.5f * kPi, 1.5f * kPi);
+    } else {
+        p.ellipseArc(0, 0, spolja, r, -0.5f * kPi, 0.5f * kPi);
+        p.ellipseArc(0, 0, std::max(unutra, 1e-3f), r, 0.5f * kPi, -0.5f * kPi, true);
+    }
+    return p.close();
+}
+
+// A beach ball: coloured panels between curved seams, a white cap on top.
 void lopta(ShapeRenderer& r, float cx, float cy, float rx, float ry, bool tuzna) {
-    auto m = engine::Affine::translation(cx, cy) * engine::Affine::scaling(rx / 0.82f, ry / 0.82f);
-    Color plava = tuzna ? boja(0x8aa6c4) : boja(0x4f9be8);
-    Color crvena = tuzna ? boja(0xd98c8c) : boja(0xf25c5c);
-    ispuna(r, premesti(krug(0, 0, 0.82f), m), kugla(plava, cx, cy, rx));
-    ispuna(r, premesti(pojasKruga(0, 0, 0.82f, 0.24f, 0.82f), m), crvena);
-    ispuna(r, premesti(pojasKruga(0, 0, 0.82f, -0.24f, 0.24f), m), boja(0xfff8ec));
-    Path sav;
-    sav.moveTo(-0.79f, 0.24f).lineTo(0.79f, 0.24f).moveTo(-0.79f, -0.24f).lineTo(0.79f, -0.24f);
-    potez(r, premesti(sav, m), kObrubIkone, W * 0.7f);
-    potez(r, premesti(krug(0, 0, 0.82f), m), kObrubIkone, W);
+    const float R = 0.82f;
+    auto m = engine::Affine::translation(cx, cy) * engine::Affine::scaling(rx / R, ry / R);
+    Color plava = tuzna ? boja(0x9ab0c8) : boja(0x4f9be8);
+    Color crvena = tuzna ? boja(0xd9a0a0) : boja(0xf25c5c);
+    Color zuta = tuzna ? boja(0xe8dca8) : boja(0xffd23c);
+    Color bela = boja(0xfff8ec);
+    ispuna(r, premesti(krug(0, 0, R), m), bela);
+    ispuna(r, premesti(meridijani(R, R, 0.5f, -1), m), crvena);
+    ispuna(r, premesti(meridijani(R, R, 0.5f, 1), m), plava);
+    ispuna(r, premesti(elipsa(0, 0, 0.2f, R), m), zuta);
+    Path savovi;
+    savovi.ellipseArc(0, 0, 0.5f, R, 0.5f * kPi, 1.5f * kPi).moveTo(0, R).ellipseArc(0, 0, 0.5f, R, 0.5f * kPi, -0.5f * kPi, true);
+    savovi.moveTo(0, R).ellipseArc(0, 0, 0.2f, R, 0.5f * kPi, 1.5f * kPi).moveTo(0, R).ellipseArc(0, 0, 0.2f, R, 0.5f * kPi, -0.5f * kPi, true);
+    potez(r, premesti(savovi, m), kObrubIkone, W * 0.55f);
+    ispuna(r, premesti(elipsa(0, R - 0.1f, 0.16f, 0.09f), m), bela);
+    potez(r, premesti(elipsa(0, R - 0.1f, 0.16f, 0.09f), m), kObrubIkone, W * 0.5f);
+    // Soft shading on the lower right makes it round.
+    ispuna(r, premesti(krug(0, 0, R), m), sjaj(cx - 0.3f * rx, cy + 0.35f * ry, 1.25f * rx, boja(0xffffff, 0), boja(0x3a1a40, 0.28f)));
+    potez(r, premesti(krug(0, 0, R), m), kObrubIkone, W);
     if (tuzna) {
         Path lice;
-        lice.addCircle(-0.22f, 0.06f, 0.06f).addCircle(0.22f, 0.06f, 0.06f);
+        lice.addCircle(-0.09f, 0.08f, 0.055f).addCircle(0.09f, 0.08f, 0.055f);
         ispuna(r, premesti(lice, m), kObrubIkone);
         Path usta;
-        usta.arc(0, -0.2f, 0.16f, kPi * 0.15f, kPi * 0.85f);
-        potez(r, premesti(usta, m), kObrubIkone, W * 0.6f);
+        usta.arc(0, -0.22f, 0.1f, kPi * 0.15f, kPi * 0.85f);
+        potez(r, premesti(usta, m), kObrubIkone, W * 0.55f);
+        ispuna(r, premesti(elipsa(-0.3f, -0.05f, 0.05f, 0.08f), m), boja(0x8fd0f5));
     } else {
-        ispuna(r, premesti(zvezda(0, 0, 0.2f), m), boja(0xffc93c));
-        odsjaj(r, cx - 0.3f * rx, cy + 0.5f * ry, 0.2f * rx, 0.09f * ry);
+        ispuna(r, premesti(elipsa(0, 0, 0.2f, 0.09f), m * mesto(-0.4f, 0.42f) * okret(35)), boja(0xffffff, 0.7f));
     }
 }
 
@@ -148,6 +174,18 @@ void zakrivljenaStrelica(ShapeRenderer& r, float cx, float cy, float rad) {
 }
 
 }  // namespace
+
+Path osmina(float x, float y, float h) {
+    const float s = h / 1.0f;
+    Path p = premesti(elipsa(0, 0, 0.2f * s, 0.15f * s), mesto(x, y) * okret(22));
+    const float sx = x + 0.17f * s;
+    p.addRect({sx - 0.07f * s, y, 0.07f * s, 0.85f * s});
+    Path zastavica;
+    zastavica.moveTo(sx - 0.02f, y + 0.85f * s).cubicTo(sx + 0.05f * s, y + 0.62f * s, sx + 0.38f * s, y + 0.6f * s, sx + 0.28f * s, y + 0.3f * s)
+        .cubicTo(sx + 0.3f * s, y + 0.5f * s, sx + 0.1f * s, y + 0.56f * s, sx - 0.02f, y + 0.6f * s).close();
+    p.addPath(zastavica);
+    return p;
+}
 
 Path slovoZ(float x, float y, float h) {
     const float w = 0.8f * h, t = 0.22f * h, l = x - w / 2, rr = x + w / 2, top = y + h / 2, bot = y - h / 2;
@@ -468,16 +506,21 @@ void nacrtajPotrebu(ShapeRenderer& r, Potreba p, bool nisko) {
     case Potreba::Cistoca:
         if (nisko) {
             Path let;
-            let.moveTo(-0.85f, -0.6f).quadTo(-0.6f, -0.1f, -0.3f, -0.45f).quadTo(-0.1f, -0.7f, 0.05f, -0.3f);
-            auto& l = potez(r, let, boja(0x6a5a50, 0.7f), 0.05f);
+            let.moveTo(-0.9f, -0.75f).quadTo(-0.7f, -0.25f, -0.45f, -0.6f).quadTo(-0.3f, -0.8f, -0.2f, -0.45f);
+            auto& l = potez(r, let, boja(0x6a5a50, 0.7f), 0.06f);
             l.cap = engine::LineCap::Round;
             Path krila;
-            krila.addPath(premesti(elipsa(0, 0, 0.3f, 0.18f), mesto(0.02f, 0.38f) * okret(35)));
-            krila.addPath(premesti(elipsa(0, 0, 0.3f, 0.18f), mesto(0.52f, 0.4f) * okret(-35)));
+            krila.addPath(premesti(elipsa(0, 0, 0.36f, 0.22f), mesto(-0.12f, 0.42f) * okret(35)));
+            krila.addPath(premesti(elipsa(0, 0, 0.36f, 0.22f), mesto(0.5f, 0.44f) * okret(-35)));
             oblik(r, krila, boja(0xe8f6ff, 0.85f), kObrubIkone, 0.05f);
-            obrisan(r, elipsa(0.28f, -0.02f, 0.32f, 0.26f), sjaj(0.2f, 0.05f, 0.4f, boja(0x6a6a7a), boja(0x2e2a34)));
-            ispuna(r, krug(0.44f, 0.08f, 0.08f), boja(0xe0443e));
-            ispuna(r, krug(0.16f, 0.08f, 0.08f), boja(0xe0443e));
+            Path noge;
+            noge.moveTo(-0.05f, -0.3f).lineTo(-0.2f, -0.5f).moveTo(0.18f, -0.36f).lineTo(0.18f, -0.58f).moveTo(0.42f, -0.3f).lineTo(0.56f, -0.5f);
+            potez(r, noge, kObrubIkone, 0.05f);
+            obrisan(r, elipsa(0.18f, -0.02f, 0.4f, 0.32f), sjaj(0.1f, 0.08f, 0.5f, boja(0x6a6a7a), boja(0x2e2a34)));
+            ispuna(r, krug(0.38f, 0.1f, 0.1f), boja(0xe0443e));
+            ispuna(r, krug(0.02f, 0.1f, 0.1f), boja(0xe0443e));
+            ispuna(r, krug(0.36f, 0.13f, 0.03f), boja(0xffffff));
+            ispuna(r, krug(0.0f, 0.13f, 0.03f), boja(0xffffff));
         } else {
             obrisan(r, zvezda(-0.12f, 0.02f, 0.7f, 0.3f, 4), sjaj(-0.12f, 0.02f, 0.7f, boja(0xffffff), boja(0x8fe0f5)));
             obrisan(r, zvezda(0.6f, 0.56f, 0.28f, 0.3f, 4), boja(0xffffff));

@@ -51,8 +51,8 @@ engine::GameObject& pozadinaSobe(engine::Engine& e, int soba, engine::GameObject
 
 // Where the bedroom's bed is, for the sleeping figure and its Z letters (world units, with the
 // background at the origin).
-inline constexpr engine::Vec3 kKrevetSpavac{-0.25f, -1.05f, 0.5f};
-inline constexpr engine::Vec3 kKrevetSlovaZ{0.55f, -0.2f, 0.4f};
+inline constexpr engine::Vec3 kKrevetSpavac{-0.45f, -0.95f, 0.5f};
+inline constexpr engine::Vec3 kKrevetSlovaZ{-0.7f, -0.3f, 0.4f};
 
 // Button icons.
 enum class Ikona {
@@ -128,7 +128,7 @@ engine::GameObject& slovaZ(engine::Engine& e, engine::Vec3 at, engine::GameObjec
 // (component ZvezdicePraska), named `name`.
 engine::GameObject& zvezdicePotion(engine::Engine& e, engine::Vec3 at, engine::GameObject* parent,
                                    const std::string& name = "ZvezdicePotion");
-// A ginger tabby curled up asleep, about 1.6 units wide, meant to lie on the bed (kKrevetSpavac)
+// A ginger tabby curled up asleep, about 2 units wide, meant to lie on the bed (kKrevetSpavac)
 // in place of the standing cat.
 engine::GameObject& macaSpava(engine::Engine& e, engine::Vec3 at, engine::GameObject* parent,
                               const std::string& name = "SpavanjeGame");
@@ -165,14 +165,8 @@ struct Klavijatura {
 // tall, on the interface layer. Place `at` at the bottom edge of the screen.
 Klavijatura klavijatura(engine::Engine& e, engine::Vec3 at, engine::GameObject* parent);
 
-// --- Try-out scenes "kuca0" ... "kuca7": each room with its buttons and the needs bar. ---
+// A try-out scene of room `soba` with the cat, its buttons and the needs bar (registered as
+// "kuca0" ... "kuca7").
 void buildKucaProba(engine::Engine& e, int soba);
-void buildKuca0(engine::Engine& e);
-void buildKuca1(engine::Engine& e);
-void buildKuca2(engine::Engine& e);
-void buildKuca3(engine::Engine& e);
-void buildKuca4(engine::Engine& e);
-void buildKuca6(engine::Engine& e);
-void buildKuca7(engine::Engine& e);
 
 }  // namespace scenes

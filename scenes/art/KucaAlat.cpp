@@ -2,12 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "scenes/SceneKit.h"
 
 namespace scenes::crtez {
 
 using engine::Affine;
+
+std::string imeSaBrojem(const std::string& ime, int n) {
+    std::string s = ime;
+    s += std::to_string(n);
+    return s;
+}
 
 Color tamnije(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 Color svetlije(Color c, float t) { return {c.r + (1 - c.r) * t, c.g + (1 - c.g) * t, c.b + (1 - c.b) * t, c.a}; }
@@ -35,8 +42,20 @@ Path kutija(float x0, float y0, float x1, float y1, float tl, float tr, float br
 }
 
 Path poligon(std::initializer_list<Point> pts, bool zatvoren) {
+    std::vector<Point> v(pts);
+    if (zatvoren) {
+        // Wind every closed shape like the engine's own ellipses and boxes, so shapes joined into
+        // one path unite instead of cutting holes where they overlap.
+        float povrsina = 0;
+        for (size_t i = 0; i < v.size(); ++i) {
+            const Point& a = v[i];
+            const Point& b = v[(i + 1) % v.size()];
+            povrsina += a.x * b.y - b.x * a.y;
+        }
+        if (povrsina < 0) std::reverse(v.begin(), v.end());
+    }
     Path p;
-    p.addPolygon(std::span<const Point>(pts.begin(), pts.size()), zatvoren);
+    p.addPolygon(v, zatvoren);
     return p;
 }
 
@@ -56,11 +75,13 @@ Path srce(float x, float y, float r) {
     float d = std::sqrt(dx * dx + dy * dy);
     float base = std::atan2(dy, dx), spread = std::acos(std::clamp(lr / d, -1.f, 1.f));
     float aL = base - spread;  // outer tangent point on the left lobe
+    // Wound like the engine's ellipses: up the right side, over both lobes, down the left.
+    float aR = kPi - aL;  // the mirror tangent point on the right lobe
     Path p;
     p.moveTo(x, tipY);
-    p.lineTo(lx + lr * std::cos(aL), ly + lr * std::sin(aL));
-    p.arc(lx, ly, lr, aL + 2 * kPi, 0, true);
-    p.arc(rx, ly, lr, kPi, kPi - aL - 2 * kPi, true);
+    p.lineTo(rx + lr * std::cos(aR), ly + lr * std::sin(aR));
+    p.arc(rx, ly, lr, aR - 2 * kPi, kPi);
+    p.arc(lx, ly, lr, 0, aL + 2 * kPi);
     p.lineTo(x, tipY);
     p.close();
     return p;
@@ -147,7 +168,7 @@ Paint stopeUspravno(float y0, float y1, std::initializer_list<engine::ColorStop>
     return Paint::linear({0, y0}, {0, y1}, std::vector<engine::ColorStop>(stops));
 }
 
-engine::ShapeRenderer& crtez(engine::Engine& e, const std::string& name, engine::GameObject* parent, engine::Vec3 at,
+engine::ShapeRenderer& noviCrtez(engine::Engine& e, const std::string& name, engine::GameObject* parent, engine::Vec3 at,
                              int sortingLayer, int sortingOrder) {
     engine::GameObject& o = object(e, name, at, parent);
     if (parent) o.setLayer(parent->layer());
@@ -169,7 +190,7 @@ engine::ShapeLayer& potez(engine::ShapeRenderer& s, Path p, Color c, float w) {
 }
 
 engine::ShapeRenderer& Soba::deo(const std::string& name, engine::Vec3 at, int sloj) {
-    return crtez(e_, name, &koren_, at, sloj, red_++);
+    return noviCrtez(e_, name, &koren_, at, sloj, red_++);
 }
 
 void zidIPod(Soba& s, const ZidIPod& z) {

@@ -22,6 +22,8 @@ using engine::Point;
 inline constexpr float kPi = 3.14159265f;
 
 constexpr Color boja(uint32_t rgb, float a = 1.f) { return Color::hex(rgb, a); }
+// "<ime><n>", e.g. "Nota3".
+std::string imeSaBrojem(const std::string& ime, int n);
 // Mixes towards black (k < 1) or keeps (k = 1); svetlije mixes towards white by t.
 Color tamnije(Color c, float k = 0.72f);
 Color svetlije(Color c, float t = 0.35f);
@@ -63,7 +65,7 @@ Paint stopeUspravno(float y0, float y1, std::initializer_list<engine::ColorStop>
 
 // --- Renderers ---
 // A new child object carrying a shape renderer.
-engine::ShapeRenderer& crtez(engine::Engine& e, const std::string& name, engine::GameObject* parent, engine::Vec3 at,
+engine::ShapeRenderer& noviCrtez(engine::Engine& e, const std::string& name, engine::GameObject* parent, engine::Vec3 at,
                              int sortingLayer, int sortingOrder);
 // Adds a filled layer with an outline (w = 0: none).
 engine::ShapeLayer& oblik(engine::ShapeRenderer& s, Path p, Paint fill, Color outline = kObrub, float w = 0.035f);
@@ -108,6 +110,8 @@ Color bojaDugmeta(Ikona i);
 void nacrtajPotrebu(engine::ShapeRenderer& r, Potreba p, bool nisko);
 // The curled-up sleeping ginger cat, unit art about 2 wide.
 void nacrtajMacuKojaSpava(engine::ShapeRenderer& r);
+// An eighth note (head, stem and flag), about `h` tall, its head at (x, y).
+Path osmina(float x, float y, float h);
 // The letter Z as a filled shape, about 1 tall.
 Path slovoZ(float x, float y, float h);
 

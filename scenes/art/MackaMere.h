@@ -16,7 +16,7 @@ inline constexpr float kTeloDno = -0.32f, kTeloVrh = 1.3f;
 // Head-local: the head's middle sits this far above the neck.
 inline constexpr float kGlavaY = 0.78f;
 inline constexpr float kUvoX = 0.6f, kUvoY = 0.6f;
-inline constexpr float kOkoX = 0.44f, kOkoY = 0.06f, kOkoRx = 0.25f, kOkoRy = 0.31f;
+inline constexpr float kOkoX = 0.44f, kOkoY = 0.06f, kOkoRx = 0.265f, kOkoRy = 0.325f;
 inline constexpr float kObrvaY = 0.47f;
 inline constexpr float kNosY = -0.26f;
 inline constexpr float kUstaY = -0.335f;

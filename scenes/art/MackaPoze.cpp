@@ -7,28 +7,19 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "scenes/art/Krive.h"
+
 namespace scenes {
 
 namespace {
 
 constexpr float kPi = 3.14159265f;
 
-float ogranici(float x) { return std::clamp(x, 0.0f, 1.0f); }
-// Ease in and out (smootherstep), so every keyframe starts and lands softly.
-float glatko(float x) {
-    x = ogranici(x);
-    return x * x * x * (x * (x * 6 - 15) + 10);
-}
-float izlaz(float x) {  // fast start, soft landing
-    x = 1 - ogranici(x);
-    return 1 - x * x * x;
-}
-float preko(float x) {  // lands with a small overshoot
-    x = ogranici(x);
-    const float c = 1.9f;
-    float u = x - 1;
-    return 1 + (c + 1) * u * u * u + c * u * u;
-}
+using krive::glatko;
+using krive::izlaz;
+using krive::ogranici;
+using krive::preko;
+
 float sinus(float t, float perioda, float faza = 0) { return std::sin(2 * kPi * (t / perioda + faza)); }
 
 struct K {
@@ -53,12 +44,20 @@ float skok(float t, float od, float trajanje, float h) {
     if (u <= 0 || u >= 1) return 0;
     return 4 * h * u * (1 - u);
 }
-// A knock that swings back and settles.
+// A knock that swings back and settles: out to `amp` in a tenth of a second, then a damped
+// swing round the rest position.
 float opruga(float t, float od, float amp, float frekv = 2.4f, float gusenje = 5.5f) {
     if (t < od) return 0;
     float u = t - od;
-    float udar = izlaz(u / 0.08f);
-    return amp * udar * std::exp(-gusenje * u) * std::cos(2 * kPi * frekv * u);
+    const float udar = 0.1f;
+    if (u < udar) return amp * izlaz(u / udar);
+    u -= udar;
+    return amp * std::exp(-gusenje * u) * std::cos(2 * kPi * frekv * u);
+}
+// A spin as seen from the front: the width follows the cosine but never quite vanishes.
+float okretX(float faza) {
+    float c = std::cos(2 * kPi * faza);
+    return (c < 0 ? -1.0f : 1.0f) * std::max(0.14f, std::fabs(c));
 }
 bool izmedju(float t, float od, float do_) { return t >= od && t < do_; }
 
@@ -74,8 +73,8 @@ Poza odmor(float t) {
     p.glavaRot = 2.5f * sinus(t, 5.3f, 0.1f);
     p.rep = 10 * sinus(t, 3.2f);
     p.repVrh = 14 * sinus(t, 3.2f, -0.15f);
-    p.rukaL = 8 + 2 * dah;
-    p.rukaD = 8 + 2 * dah;
+    p.rukaL = 11 + 2 * dah;
+    p.rukaD = 11 + 2 * dah;
     float c = std::fmod(t, 7.0f);
     p.gledaX = kf(c, {{1.6f, 0}, {2.0f, 0.7f}, {3.4f, 0.7f}, {3.8f, -0.55f}, {5.0f, -0.55f}, {5.4f, 0}});
     p.gledaY = kf(c, {{3.4f, 0}, {3.8f, 0.3f}, {5.0f, 0.3f}, {5.4f, 0}});
@@ -128,12 +127,12 @@ Poza spava(float t) {
     Poza p;
     float dah = sinus(t, 3.6f);
     p.nogeUvucene = 1;
-    p.teloSx = 1.13f - 0.012f * dah;
-    p.teloSy = 0.8f + 0.025f * dah;
-    p.teloY = -0.19f;
-    p.glavaY = -0.3f + 0.02f * dah;
-    p.glavaRot = 9 + 1.5f * dah;
-    p.rukaL = p.rukaD = -48;
+    p.teloSx = 1.28f - 0.012f * dah;
+    p.teloSy = 0.74f + 0.025f * dah;
+    p.teloY = -0.2f;
+    p.glavaY = -0.36f + 0.02f * dah;
+    p.glavaRot = 8 + 1.5f * dah;
+    p.rukaL = p.rukaD = -34;
     p.repOmotan = 1;
     p.repVrh = 8 * sinus(t, 5.0f);
     p.kapakL = p.kapakD = 1;
@@ -303,7 +302,7 @@ Poza posleTusa(float t) {
 Poza novoOdelo(float t) {
     Poza p = odmor(t);
     float v = glatko(t / 0.75f);
-    p.sx = std::cos(2 * kPi * v);
+    p.sx = okretX(v);
     p.y = skok(t, 0.0f, 0.75f, 0.18f);
     float poza = glatko((t - 0.7f) / 0.3f);
     p.rukaD = 8 + 145 * poza + 14 * poza * sinus(t, 0.4f);
@@ -346,7 +345,7 @@ Poza vrti(float t) {
     p.sy = 1 - 0.14f * sagni;
     p.sx = 1 + 0.1f * sagni;
     float v = glatko((t - 0.15f) / 0.65f);
-    if (izmedju(t, 0.15f, 0.8f)) p.sx = std::cos(2 * kPi * v);
+    if (izmedju(t, 0.15f, 0.8f)) p.sx = okretX(v);
     p.y = skok(t, 0.18f, 0.62f, 0.28f);
     p.rukaL = p.rukaD = 8 + 60 * prozor(t, 0.15f, 0.85f, 0.15f);
     p.uvoL = p.uvoD = 30 * sagni;

@@ -248,3 +248,19 @@ TEST(CoreLifecycle, TransformHierarchyComposesAndKeepsWorldPoseOnReparent) {
     EXPECT_NEAR(c.position().y, 2, 1e-4);
     EXPECT_NEAR(c.localScale().x, 2, 1e-4);
 }
+
+TEST(CoreLifecycle, ADestroyPendingAtASceneLoadDoesNotHitTheNewScene) {
+    // The destroyed object goes with the old scene; its memory may be reused by a new object,
+    // which must not be taken for it at the end of the frame.
+    Engine e;
+    e.scenes().add("next", [](Engine& en) {
+        for (int i = 0; i < 50; ++i) en.createObject("Novi" + std::to_string(i));
+    });
+    auto& old = e.createObject("Stari");
+    e.destroy(&old);
+    e.scenes().load("next");
+    e.step(0.01f);
+    int alive = 0;
+    for (auto& o : e.objects()) alive += o->name().rfind("Novi", 0) == 0;
+    EXPECT_EQ(alive, 50);
+}

@@ -129,10 +129,16 @@ TEST_F(Ads, IsOneObjectThatSurvivesSceneLoads) {
 }
 
 TEST_F(Ads, StartUpAsksTheHostOncePerProcess) {
+    host->whenCalled("CallAndroidControlPalformShow", [&] { host->answer("AndroidObj", "SetPalform", "Oppo"); });
+    host->whenCalled("CallAndroidControlBoxShow", [&] { host->answer("AndroidObj", "SetAndroidFlag", "1"); });
     ads->initdata();
     ads->initdata();
     EXPECT_EQ(host->calls(), (std::vector<std::string>{"CallAndroidControlPalformShow", "CallAndroidControlBoxShow"}));
     EXPECT_EQ(e.log().count("调用安卓显示平台按钮和宝箱"), 1u);
+    e.step(0.01f);
+    EXPECT_EQ(AdManager::RuntimeChannel, ChannelType::OPPO);
+    EXPECT_TRUE(AdManager::RuntimeAndroidFlag);
+    EXPECT_TRUE(e.log().contains("[AdManager] SetAndroidFlag value=1, flag=True"));
 }
 
 // ---------------------------------------------------------------- interstitials
@@ -244,6 +250,15 @@ TEST_F(Ads, StartVideoHasNoGateButWaitsForItsReward) {
     EXPECT_EQ(granted, 1);
     ads->StartVideo([&] { granted += 10; });
     EXPECT_EQ(host->count("GameStartVideo"), 2);
+    answer("GameVideoCallBack");
+
+    host->fail("GameStartVideo");  // not asked at all: no video is waiting for its reward
+    ads->StartVideo([] {});
+    EXPECT_FALSE(ads->videoShowing());
+    host->heal("GameStartVideo");
+    ads->StartVideo([] {});
+    EXPECT_EQ(host->count("GameStartVideo"), 4);
+    EXPECT_EQ(granted, 11);
 }
 
 TEST_F(Ads, TestmodeBuildHasNoAdsAndRewardsAtOnce) {

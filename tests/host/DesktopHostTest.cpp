@@ -102,6 +102,7 @@ TEST_F(Desk, ReportsNetAndVideoOnceTheGameIsUp) {
         for (int i = 0; i < 3; ++i) local.step(0.01f);
         EXPECT_EQ(Komunikacija::ImaNet, c.imaNet);
         EXPECT_EQ(Komunikacija::imaVideoReklame, c.imaVideo);
+        EXPECT_EQ(Komunikacija::imaAdMobVideo, c.imaVideo);
         EXPECT_EQ(local.log().count(c.imaNet ? " IMA INTERNET " : " NEMA INTERNET "), 1u);
     }
 }

@@ -1,0 +1,26 @@
+#include "game/start/RealLoader.h"
+
+#include "engine/core/Engine.h"
+#include "game/helpers/Tekst.h"
+
+void RealLoader::start() {
+    if (Ugasi) Ugasi->setActive(false);
+    ucitavanje_ = engine().scenes().loadAsync("glavna");
+    startRoutine(cekajUcitavanje());
+}
+
+engine::Routine RealLoader::cekajUcitavanje() {
+    auto op = ucitavanje_;
+    co_await engine::waitUntil([op] { return op->isDone(); });
+    log().info("Loading complete");
+}
+
+void RealLoader::update() {
+    if (!ucitavanje_) return;
+    procenat_ = ucitavanje_->progress();
+    log().info("Procenat: " + Tekst::broj(procenat_));
+    if (loader_bar) {
+        engine::Vec3 s = loader_bar->localScale();
+        loader_bar->setLocalScale({13 * procenat_, s.y, s.z});
+    }
+}

@@ -1,0 +1,158 @@
+// The main scene "glavna": the house with the cat, its needs bar and its sound player.
+#include <array>
+
+#include "engine/audio/SoundKit.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "game/pet/KontrolaEnergija.h"
+#include "game/pet/KontrolaMacke.h"
+#include "game/pet/ugasiOblakGladnaMacka.h"
+#include "game/start/ZvuciSve.h"
+#include "scenes/SceneKit.h"
+#include "scenes/Scenes.h"
+#include "scenes/art/Figure.h"
+#include "scenes/art/Kuca.h"
+#include "scenes/art/Macka.h"
+#include "scenes/glavna/Glavna.h"
+#include "scenes/glavna/Zvuci.h"
+
+namespace scenes {
+
+namespace {
+
+// The listening overlay: sound waves beside the cat's ear while the player records.
+engine::GameObject& slusanje(engine::Engine& e, engine::Vec3 at) {
+    auto& o = object(e, "SlushanjeObjekat", at);
+    auto& s = o.addComponent<engine::ShapeRenderer>();
+    for (int i = 0; i < 3; ++i) {
+        engine::Path p;
+        float r = 0.25f + 0.2f * float(i);
+        p.arc(0, 0, r, -0.8f, 0.8f);
+        s.add(p, std::nullopt, engine::Paint(engine::Color::hex(0x4aa3df, 1.0f - 0.25f * float(i))), 0.07f);
+    }
+    s.sortingLayer = kSlojIspred;
+    s.sortingOrder = 50;
+    o.setActive(false);
+    return o;
+}
+
+// The hot pepper: little flames round the cat while it turns red.
+engine::GameObject& papricica(engine::Engine& e, engine::GameObject* parent) {
+    auto& o = object(e, "EfekatPapricica", {0, -0.4f, -0.5f}, parent);
+    auto& ps = o.addComponent<engine::ParticleSystem>();
+    ps.emissionRate = 40;
+    ps.startLifetime = 0.7f;
+    ps.startSpeed = 1.6f;
+    ps.startSize = 0.22f;
+    ps.endSizeFactor = 0.3f;
+    ps.spreadDegrees = 35;
+    ps.emitRadius = 1.1f;
+    ps.startColor = engine::Color::hex(0xff7a1a);
+    ps.maxParticles = 80;
+    ps.sortingLayer = kSlojIspred;
+    ps.sortingOrder = 60;
+    o.setActive(false);
+    return o;
+}
+
+}  // namespace
+
+// Tick periods in whole seconds. Down: distinct primes, so two needs seldom drop in the same
+// second and each moves visibly within a minute of play, food fastest (as it drains fastest
+// while away) and dressing slowest. Up: quick enough that caring for the cat pays off at once.
+const TickPeriods kPeriodi{};
+
+GlavnaScena napraviGlavnu(engine::Engine& e) {
+    GlavnaScena g;
+    mainCamera(e, 5.0f, engine::Color::hex(0xf7e6cf));
+    {
+        auto& hud = object(e, "HudCamera", {0, 0, -10});
+        auto& cam = hud.addComponent<engine::Camera>();
+        cam.orthographicSize = 5;
+        cam.depth = 1;
+        cam.clearColor = false;
+        cam.cullingMask = 1 << kSlojInterfejs;
+        g.hudCamera = &cam;
+        // The main camera does not draw the interface layer.
+        engine::Camera::main(e)->cullingMask = ~(1 << kSlojInterfejs);
+    }
+
+    // Rooms: one background each, only the play room shown until the main screen switches.
+    auto& sobe = object(e, "Sobe");
+    for (int soba : kSobe) {
+        engine::GameObject& p = pozadinaSobe(e, soba, &sobe);
+        p.setActive(soba == 0);
+        g.pozadine[size_t(soba)] = &p;
+    }
+
+    g.zvuci = &napraviZvuke(e);
+
+    // The cat.
+    auto& cela = object(e, "MackaCela");
+    g.macka = napraviMacku(e, &cela, {0, -1.05f, 0});
+    auto& figJela = napraviFiguruJela(e, &cela, {0.95f, 1.25f, -0.6f});
+    auto& figKupanja = napraviFiguruKupanja(e, &cela, {-0.95f, 1.25f, -0.6f});
+    auto& muve = napraviMuve(e, &cela, {0, 0.2f, -0.7f});
+    muve.setName("Muve");
+    muve.setActive(false);
+    auto& oblak = napraviOblacic(e, &cela, {1.35f, 2.2f, -0.8f});
+    oblak.setName("OblacicGladnaMacka");
+    auto& efekat = papricica(e, &cela);
+    auto& slusa = slusanje(e, {1.05f, 1.35f, -0.9f});
+
+    engine::SoundKit kit(22050);
+    auto& km = object(e, "KontrolaMacke").addComponent<KontrolaMacke>();
+    km.ctrlZvuka = g.zvuci;
+    km.IskljuciMackaInterakcijaZvuk = false;
+    km.Muve = &muve;
+    km.OblacicGladnaMacka = &oblak;
+    km.SlushanjeObjekat = &slusa;
+    km.MackaAnim = g.macka.animator;
+    km.DuzineAnimacije = g.macka.duzine;
+    km.efekatPapricica = &efekat;
+    km.MackaMat = g.macka.material;
+    km.ChiFanAnimator = figJela.getComponent<engine::Animator>();
+    km.XiZaoAnimator = figKupanja.getComponent<engine::Animator>();
+    km.ChiFanClip = kit.pop();
+    km.XiZaoClip = kit.bubbles();
+    g.kontrolaMacke = &km;
+
+    // The needs bar across the top.
+    auto& dugmici = object(e, "Dugmici", {0, 4.25f, 0});
+    auto& ke = dugmici.addComponent<KontrolaEnergija>();
+    const Potreba redosled[] = {Potreba::Spavanje, Potreba::Igra, Potreba::Oblacenje, Potreba::Hrana, Potreba::Cistoca};
+    for (int i = 0; i < 5; ++i) {
+        IkonaPotrebe ip = napraviIkonuPotrebe(e, redosled[i], {-2.2f + 1.1f * float(i), 0, 0}, &dugmici);
+        g.potrebe[size_t(i)] = ip;
+        std::vector<engine::Ref<engine::GameObject>> par{ip.ikone[0], ip.ikone[1]};
+        switch (redosled[i]) {
+        case Potreba::Spavanje: ke.energijaSpavacaSobaText = ip.procenat; ke.spavacaSobaCutof = ip.merac; ke.ikoniceSpavaca = par; break;
+        case Potreba::Igra: ke.energijaSobazaIgranjeText = ip.procenat; ke.sobaZaIgruCutof = ip.merac; ke.ikoniceSobaZaIgru = par; break;
+        case Potreba::Oblacenje: ke.energijaSobaDressText = ip.procenat; ke.sobaZaDressCutof = ip.merac; ke.ikoniceDressUpSoba = par; break;
+        case Potreba::Hrana: ke.energijaKuhinjaText = ip.procenat; ke.kuhinjaCutof = ip.merac; ke.ikoniceKuhinja = par; break;
+        case Potreba::Cistoca: ke.energijaKupatiloText = ip.procenat; ke.kupatiloCutof = ip.merac; ke.ikoniceKupatilo = par; break;
+        }
+    }
+    ke.StepenSmanjivanjaEnergije = kPeriodi.spavanjeDole;
+    ke.StepenPovecanjaEnergije = kPeriodi.spavanjeGore;
+    ke.StepenSmanjivanjaEnergijeSobaIgra = kPeriodi.igraDole;
+    ke.StepenPovecanjaEnergijeSobaIgra = kPeriodi.igraGore;
+    ke.StepenSmanjivanjaEnergijeSobaDress = kPeriodi.oblacenjeDole;
+    ke.StepenPovecanjaEnergijeSobaDress = kPeriodi.oblacenjeGore;
+    ke.StepenSmanjivanjaEnergijeKuhinja = kPeriodi.hranaDole;
+    ke.StepenPovecanjaEnergijeKuhinja = kPeriodi.hranaGore;
+    ke.StepenSmanjivanjaEnergijeKupatilo = kPeriodi.cistocaDole;
+    ke.StepenPovecanjaEnergijeKupatilo = kPeriodi.cistocaGore;
+    g.energija = &ke;
+
+    // The cloud hides the bedroom's light switch while it shows.
+    oblak.addComponent<ugasiOblakGladnaMacka>();
+    oblak.setActive(false);
+    g.oblak = &oblak;
+    return g;
+}
+
+void buildGlavna(engine::Engine& e) { napraviGlavnu(e); }
+
+}  // namespace scenes

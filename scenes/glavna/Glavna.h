@@ -1,0 +1,37 @@
+#pragma once
+// The main scene's builder and what it made, for the rooms that wire themselves to it.
+#include <array>
+
+#include "engine/core/Engine.h"
+#include "scenes/art/Kuca.h"
+#include "scenes/art/Macka.h"
+
+class KontrolaMacke;
+class KontrolaEnergija;
+class ZvuciSve;
+namespace engine { class Camera; }
+
+namespace scenes {
+
+struct TickPeriods {
+    float spavanjeDole = 43, spavanjeGore = 2;
+    float igraDole = 31, igraGore = 2;
+    float oblacenjeDole = 61, oblacenjeGore = 4;
+    float hranaDole = 23, hranaGore = 2;
+    float cistocaDole = 47, cistocaGore = 3;
+};
+
+struct GlavnaScena {
+    engine::Camera* hudCamera = nullptr;
+    std::array<engine::GameObject*, 8> pozadine{};  // by room number (5 unused)
+    ZvuciSve* zvuci = nullptr;
+    MackaDelovi macka;
+    KontrolaMacke* kontrolaMacke = nullptr;
+    KontrolaEnergija* energija = nullptr;
+    std::array<IkonaPotrebe, 5> potrebe{};
+    engine::GameObject* oblak = nullptr;
+};
+
+GlavnaScena napraviGlavnu(engine::Engine& e);
+
+}  // namespace scenes
