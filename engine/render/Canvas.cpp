@@ -287,7 +287,7 @@ void Canvas::clear(Color color) {
     for (int y = 1; y < target_->height(); ++y) std::memcpy(p + size_t(y) * rowBytes, p, rowBytes);
 }
 
-void Canvas::rasterizeContours(const std::vector<Contour>& contours) {
+void Canvas::rasterizeContours(std::span<const Contour> contours) {
     for (const Contour& c : contours) raster_.addPolygon(c.points.data(), c.points.size(), state_.transform);
 }
 
@@ -303,10 +303,9 @@ void Canvas::fill(const Path& path, const Paint& paint, FillRule rule) {
     if (path.empty() || paint.invisible() || state_.alpha <= 0.f) return;
     IntRect clip = deviceClip();
     if (clip.empty()) return;
-    contours_.clear();
-    path.flatten(localTolerance(), contours_);
+    size_t n = path.flattenInto(localTolerance(), contours_);
     raster_.reset(clip);
-    rasterizeContours(contours_);
+    rasterizeContours({contours_.data(), n});
     paintCoverage(paint, rule);
 }
 
@@ -331,9 +330,8 @@ void Canvas::stroke(const Path& path, const Paint& paint, const StrokeStyle& sty
         s.width = 1.f / scale;
     }
     float tol = localTolerance();
-    contours_.clear();
-    path.flatten(tol, contours_);
-    stroker_.stroke(contours_, s, tol, outline_);
+    size_t n = path.flattenInto(tol, contours_);
+    stroker_.stroke({contours_.data(), n}, s, tol, outline_);
     raster_.reset(clip);
     rasterizeOutline();
     // Where the outline crosses itself parts of the stroke overlap: sample those rows.
@@ -559,36 +557,19 @@ void Canvas::blitAligned(const Image& image, int dx, int dy, const IntRect& src,
                      uint32_t(std::clamp(tint.b, 0.f, 1.f) * a * 256.f + 0.5f), uint32_t(a * 256.f + 0.5f)};
     if (t[3] == 0) return;
     const bool plain = t[0] == 256 && t[1] == 256 && t[2] == 256 && t[3] == 256;
-    // Premultiplied and tinted, as the target takes it.
-    auto shade = [&](uint32_t px) {
-        uint32_t sa = px >> 24;
-        if (sa != 255) px = (scaleBytes(px, sa) & 0x00FFFFFFu) | (px & 0xFF000000u);
-        if (!plain)
-            px = pack((px & 0xFF) * t[0] >> 8, ((px >> 8) & 0xFF) * t[1] >> 8, ((px >> 16) & 0xFF) * t[2] >> 8,
-                      sa * t[3] >> 8);
-        return px;
-    };
-    // Glyphs are white with coverage in alpha: for big images look white texels up by alpha.
-    uint32_t white[256];
-    const bool table = !plain && size_t(dst.w) * size_t(dst.h) >= 1024;
-    if (table)
-        for (uint32_t a8 = 0; a8 < 256; ++a8) white[a8] = shade(0x00FFFFFFu | (a8 << 24));
     for (int y = dst.y; y < dst.bottom(); ++y) {
         const uint8_t* s = image.row(src.y + y - dy) + (src.x + dst.x - dx) * 4;
         uint8_t* d = target_->row(y) + dst.x * 4;
-        for (int x = 0; x < dst.w;) {
+        for (int x = 0; x < dst.w; ++x, s += 4, d += 4) {
             uint32_t px;
-            std::memcpy(&px, s + x * 4, 4);
-            ++x;
-            if (px >> 24) {
-                blendPacked(d + (x - 1) * 4, table && (px & 0x00FFFFFFu) == 0x00FFFFFFu ? white[px >> 24] : shade(px));
-                continue;
-            }
-            // A clear texel mostly starts a clear stretch (around glyphs): skip it four at a time.
-            for (uint64_t q[2]; x + 4 <= dst.w; x += 4) {
-                std::memcpy(q, s + x * 4, 16);
-                if ((q[0] | q[1]) & 0xFF000000FF000000ull) break;
-            }
+            std::memcpy(&px, s, 4);
+            uint32_t sa = px >> 24;
+            if (sa == 0) continue;
+            if (sa != 255) px = (scaleBytes(px, sa) & 0x00FFFFFFu) | (px & 0xFF000000u);
+            if (!plain)
+                px = pack((px & 0xFF) * t[0] >> 8, ((px >> 8) & 0xFF) * t[1] >> 8, ((px >> 16) & 0xFF) * t[2] >> 8,
+                          sa * t[3] >> 8);
+            blendPacked(d, px);
         }
     }
 }

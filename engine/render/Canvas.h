@@ -12,6 +12,7 @@
 // its overlapping parts unite cleanly (see Rasterizer, Stroker).
 // A canvas and its target are used from one thread at a time.
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -113,7 +114,7 @@ private:
     struct Shader;  // per-pixel colour source, built from a Paint or an image draw
     float localTolerance() const;
     IntRect deviceClip() const;
-    void rasterizeContours(const std::vector<Contour>& contours);
+    void rasterizeContours(std::span<const Contour> contours);
     void rasterizeOutline();
     void paintCoverage(const Paint& paint, FillRule rule);
     void shadeCoverage(Shader& shader, FillRule rule);
@@ -127,7 +128,7 @@ private:
     Rasterizer raster_;
     Stroker stroker_;
     StrokeOutline outline_;
-    std::vector<Contour> contours_;
+    std::vector<Contour> contours_;  // flattenInto() fills the first ones
     std::vector<uint32_t> rowColors_;
 };
 

@@ -66,43 +66,54 @@ bool Paint::invisible() const {
     return false;
 }
 
+namespace {
+// Table entries [from, to) between premultiplied colours a and a + d; laid out so the
+// compiler does the four channels at once.
+void lerpEntries(uint8_t (*table)[4], int from, int to, const float* a, const float* d, float offset, float span) {
+    for (int i = from; i < to; ++i) {
+        float t = float(i) / 255.f;
+        float u = span > 0.f ? (t - offset) / span : 1.f;
+        float f[4];
+        for (int ch = 0; ch < 4; ++ch) f[ch] = (a[ch] + d[ch] * u) * 255.f + 0.5f;
+        for (int ch = 0; ch < 4; ++ch) table[i][ch] = uint8_t(int(f[ch]));
+    }
+}
+}  // namespace
+
 void Paint::gradientTable(uint8_t (&table)[256][4]) const {
     auto premul = [&](const Color& c) {
         float a = std::clamp(c.a, 0.f, 1.f) * alpha_;
         return Color{std::clamp(c.r, 0.f, 1.f) * a, std::clamp(c.g, 0.f, 1.f) * a, std::clamp(c.b, 0.f, 1.f) * a, a};
     };
+    auto store = [&](int i, const Color& c) {
+        table[i][0] = uint8_t(c.r * 255.f + 0.5f);
+        table[i][1] = uint8_t(c.g * 255.f + 0.5f);
+        table[i][2] = uint8_t(c.b * 255.f + 0.5f);
+        table[i][3] = uint8_t(c.a * 255.f + 0.5f);
+    };
     if (stops_.empty()) {
         for (auto& t : table) t[0] = t[1] = t[2] = t[3] = 0;
         return;
     }
-    // Channels side by side so the compiler can do all four at once.
-    auto store = [&](int i, const Color& c) {
-        const float v[4] = {c.r, c.g, c.b, c.a};
-        for (int ch = 0; ch < 4; ++ch) table[i][ch] = uint8_t(int(v[ch] * 255.f + 0.5f));
-    };
-    // Stop by stop rather than entry by entry: each stop's colour is premultiplied once.
-    const Color first = premul(stops_.front().color), last = premul(stops_.back().color);
+    // Entry i is at offset i / 255: before the first stop its colour, past the last one the
+    // last colour, in between a mix of the two stops around it.
     int i = 0;
+    const Color first = premul(stops_.front().color);
     for (; i < 256 && float(i) / 255.f <= stops_.front().offset; ++i) store(i, first);
     size_t k = 0;
-    Color ca = first, cb = first;
-    float oa = 0.f, span = 0.f;
-    size_t loaded = SIZE_MAX;
-    for (; i < 256; ++i) {
-        float t = float(i) / 255.f;
+    while (i < 256) {
+        const float t = float(i) / 255.f;
         while (k + 1 < stops_.size() && stops_[k + 1].offset <= t) ++k;
         if (k + 1 >= stops_.size()) break;
-        if (loaded != k) {
-            ca = premul(stops_[k].color);
-            cb = premul(stops_[k + 1].color);
-            oa = stops_[k].offset;
-            span = stops_[k + 1].offset - oa;
-            loaded = k;
-        }
-        const float u = span > 0.f ? (t - oa) / span : 1.f;
-        const float a[4] = {ca.r, ca.g, ca.b, ca.a}, b[4] = {cb.r, cb.g, cb.b, cb.a};
-        for (int ch = 0; ch < 4; ++ch) table[i][ch] = uint8_t(int((a[ch] + (b[ch] - a[ch]) * u) * 255.f + 0.5f));
+        int end = i + 1;
+        while (end < 256 && float(end) / 255.f < stops_[k + 1].offset) ++end;
+        const Color ca = premul(stops_[k].color), cb = premul(stops_[k + 1].color);
+        const float a[4] = {ca.r, ca.g, ca.b, ca.a};
+        const float d[4] = {cb.r - ca.r, cb.g - ca.g, cb.b - ca.b, cb.a - ca.a};
+        lerpEntries(table, i, end, a, d, stops_[k].offset, stops_[k + 1].offset - stops_[k].offset);
+        i = end;
     }
+    const Color last = premul(stops_.back().color);
     for (; i < 256; ++i) store(i, last);
 }
 

@@ -215,7 +215,23 @@ RectF Path::bounds() const {
 }
 
 void Path::flatten(float tolerance, std::vector<Contour>& out) const {
+    out.resize(flattenFrom(tolerance, out, out.size()));
+}
+
+size_t Path::flattenInto(float tolerance, std::vector<Contour>& out) const { return flattenFrom(tolerance, out, 0); }
+
+// Writes contours into out[first], out[first + 1], ... (growing `out` as needed) and returns
+// the index past the last one.
+size_t Path::flattenFrom(float tolerance, std::vector<Contour>& out, size_t first) const {
     tolerance = std::max(tolerance, 1e-4f);
+    size_t used = first;
+    auto next = [&]() -> Contour* {
+        if (used == out.size()) out.emplace_back();
+        Contour* c = &out[used++];
+        c->points.clear();
+        c->closed = false;
+        return c;
+    };
     Contour* cur = nullptr;
     bool hasSegment = false;  // a bare move draws nothing, not even a cap
     size_t pi = 0;
@@ -227,10 +243,7 @@ void Path::flatten(float tolerance, std::vector<Contour>& out) const {
     for (Verb v : verbs_) {
         switch (v) {
         case Verb::Move:
-            if (!cur || hasSegment) {
-                out.emplace_back();
-                cur = &out.back();
-            }
+            if (!cur || hasSegment) cur = next();
             hasSegment = false;
             last = points_[pi++];
             cur->points.assign(1, last);
@@ -275,7 +288,8 @@ void Path::flatten(float tolerance, std::vector<Contour>& out) const {
             break;
         }
     }
-    if (cur && !hasSegment) out.pop_back();
+    if (cur && !hasSegment) --used;
+    return used;
 }
 
 }  // namespace engine

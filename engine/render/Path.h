@@ -65,9 +65,14 @@ public:
     // `tolerance` (in this path's units). Zero-length subpaths are kept as one point (a
     // stroke's round or square cap still draws a dot for them).
     void flatten(float tolerance, std::vector<Contour>& out) const;
+    // The same, written over `out` from its start, reusing the point buffers of the contours
+    // already there so that flattening path after path does not allocate. Returns how many
+    // contours it made; entries past those are left over from earlier calls.
+    size_t flattenInto(float tolerance, std::vector<Contour>& out) const;
 
 private:
     void ensureStarted(float x, float y);
+    size_t flattenFrom(float tolerance, std::vector<Contour>& out, size_t first) const;
     void arcSegments(float cx, float cy, float rx, float ry, float a0, float sweep);
 
     std::vector<Verb> verbs_;

@@ -38,7 +38,7 @@ struct Box {
 
 }  // namespace
 
-void Stroker::stroke(const std::vector<Contour>& contours, const StrokeStyle& style, float tolerance,
+void Stroker::stroke(std::span<const Contour> contours, const StrokeStyle& style, float tolerance,
                      StrokeOutline& out) {
     out.clear();
     if (!(style.width > 0.f) || !std::isfinite(style.width)) return;
@@ -99,7 +99,7 @@ void Stroker::stroke(const std::vector<Contour>& contours, const StrokeStyle& st
             normals_.resize(segs);
             lengths_.resize(segs);
             for (size_t i = 0; i < segs; ++i) {
-                Point d = pts_[(i + 1) % n] - pts_[i];
+                Point d = pts_[i + 1 < n ? i + 1 : 0] - pts_[i];
                 float len = d.length();
                 dirs_[i] = d * (1.f / len);
                 normals_[i] = leftNormal(dirs_[i]) * hw;
@@ -107,7 +107,7 @@ void Stroker::stroke(const std::vector<Contour>& contours, const StrokeStyle& st
             }
             // Corner k joins segment k - 1 (wrapping when closed) to segment k.
             auto isCorner = [&](size_t k) { return closed || (k > 0 && k + 1 < n); };
-            auto segBefore = [&](size_t k) { return (k + segs - 1) % segs; };
+            auto segBefore = [&](size_t k) { return k > 0 ? k - 1 : segs - 1; };
             corners_.resize(n);
             for (size_t k = 0; k < n; ++k) {
                 if (!isCorner(k)) continue;
@@ -130,7 +130,7 @@ void Stroker::stroke(const std::vector<Contour>& contours, const StrokeStyle& st
                     return o.innerLeft == cn.innerLeft && o.cut < kInf ? o.cut : 0.f;
                 };
                 cn.clean = cn.cut < kInf && cn.cut + shared(segBefore(k)) <= lengths_[segBefore(k)] &&
-                           cn.cut + shared((k + 1) % n) <= lengths_[k];
+                           cn.cut + shared(k + 1 < n ? k + 1 : 0) <= lengths_[k];
             }
 
             left_.clear();

@@ -10,6 +10,7 @@
 // (and strokes crossing themselves) leave places covered twice; there the outline edges cross,
 // which the rasterizer looks for (Rasterizer::markCrossings).
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/render/Path.h"
@@ -46,7 +47,7 @@ public:
     // Replaces `out` with the outline of `contours` stroked with `style`; round parts are
     // flattened to within `tolerance` (same units as the contours). Keeps its scratch buffers
     // between calls, so reuse one stroker for many strokes.
-    void stroke(const std::vector<Contour>& contours, const StrokeStyle& style, float tolerance, StrokeOutline& out);
+    void stroke(std::span<const Contour> contours, const StrokeStyle& style, float tolerance, StrokeOutline& out);
 
 private:
     struct Corner {

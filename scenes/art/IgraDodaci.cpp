@@ -106,6 +106,7 @@ PoklonKutija poklonKutija(engine::Engine& e, engine::Vec3 at, engine::GameObject
     auto& col = object(e, "PoklonceCol", {0, 0, -0.05f}, &k);
     col.setLayer(k.layer());
     col.addComponent<engine::BoxCollider>().size = {1.3f, 1.3f, 0.4f};
+    out.kolajder = &col;
     // A wobble that says "open me".
     auto clip = std::make_shared<engine::AnimationClip>();
     clip->name = "Mrda";

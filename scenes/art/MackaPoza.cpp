@@ -115,7 +115,7 @@ void MackaPoza::osvezi(float dt) {
     if (broj != broj_) {
         // Leaving or entering sleep takes longer, so the cat settles instead of snapping.
         bool spavao = broj_ == 42 || broj_ == 7;
-        trajanjePrelaza_ = broj == 42 ? 0.6f : (spavao ? 0.45f : (broj == 7 ? 0.25f : 0.18f));
+        trajanjePrelaza_ = broj == 42 ? 0.6f : (spavao ? 0.45f : (broj == 7 ? 0.25f : (broj == 1 ? 0.3f : 0.2f)));
         if (broj_ < 0) trajanjePrelaza_ = 0;
         od_ = trenutna_;
         broj_ = broj;

@@ -761,7 +761,9 @@ Poza pomesaj(const Poza& a, const Poza& b, float t) {
     return r;
 }
 
-Poza pozaZa(int broj, float t, float jedeF) {
+namespace {
+
+Poza izracunaj(int broj, float t, float jedeF) {
     switch (broj) {
         case 3: return slusa(t);
         case 6: return pospana(t);
@@ -798,6 +800,28 @@ Poza pozaZa(int broj, float t, float jedeF) {
         case 101: return ples2(t);
         default: return odmor(t);
     }
+}
+
+// Reactions that play once: over their last moments they settle back towards rest, so that
+// the return to rest at the end of their length is already half done.
+bool jednom(int broj) {
+    return broj == 6 || broj == 8 || (broj >= 12 && broj <= 15) || broj == 17 || broj == 18 ||
+           (broj >= 20 && broj <= 34) || broj == 40;
+}
+
+}  // namespace
+
+Poza pozaZa(int broj, float t, float jedeF) {
+    Poza p = izracunaj(broj, t, jedeF);
+    if (jednom(broj)) {
+        static const std::vector<float> duzine = duzineReakcija();
+        const float kraj = duzine[size_t(broj)], smiri = 0.3f;
+        if (t > kraj - smiri) {
+            // Mixed from rest towards the reaction, so the face keeps the reaction's shapes.
+            p = pomesaj(odmor(t), p, 1 - 0.5f * glatko((t - (kraj - smiri)) / smiri));
+        }
+    }
+    return p;
 }
 
 std::vector<float> duzineReakcija() {

@@ -109,8 +109,8 @@ void buildMackaProba(engine::Engine& e) {
     mainCamera(e, 5.0f, engine::Color::hex(0xFFE9D2));
     soba(e);
     MackaDelovi macka = napraviMacku(e, nullptr, {0, -2.75f, 0}, 1.2f);
-    auto& jelo = napraviFiguruJela(e, nullptr, {1.35f, 1.3f, -0.5f});
-    auto& kupanje = napraviFiguruKupanja(e, nullptr, {-1.35f, 1.3f, -0.5f});
+    auto& jelo = napraviFiguruJela(e, nullptr, {1.5f, 1.95f, -0.5f});
+    auto& kupanje = napraviFiguruKupanja(e, nullptr, {-1.5f, 1.95f, -0.5f});
     auto& muve = napraviMuve(e, nullptr, {0, -0.6f, -0.5f});
     auto& oblacic = napraviOblacic(e, nullptr, {1.45f, 2.75f, -0.5f});
     muve.setActive(false);
