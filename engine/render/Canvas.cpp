@@ -19,14 +19,19 @@ inline uint32_t div255(uint32_t x) {
     return (x + (x >> 8)) >> 8;
 }
 
-// Every byte of p times k / 255 (k in 0..255), two bytes per multiply.
-inline uint32_t scaleBytes(uint32_t p, uint32_t k) {
-    uint32_t rb = (p & 0x00FF00FFu) * k + 0x00800080u;
-    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-    uint32_t ag = ((p >> 8) & 0x00FF00FFu) * k + 0x00800080u;
-    ag = (ag + ((ag >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
-    return rb | ag;
+// A pixel's four bytes in 16-bit lanes of one 64-bit word (R, B, G, A from the bottom), so one
+// multiply scales them all without carries between lanes.
+inline uint64_t spread(uint32_t p) { return (p & 0x00FF00FFu) | (uint64_t(p & 0xFF00FF00u) << 24); }
+inline uint32_t unspread(uint64_t x) { return uint32_t(x) | (uint32_t(x >> 24) & 0xFF00FF00u); }
+
+// Every lane (each 0..255) times k / 255, rounded (k in 0..255).
+inline uint64_t scaleLanes(uint64_t x, uint32_t k) {
+    x = x * k + 0x0080008000800080ull;
+    return ((x + ((x >> 8) & 0x00FF00FF00FF00FFull)) >> 8) & 0x00FF00FF00FF00FFull;
 }
+
+// Every byte of p times k / 255 (k in 0..255).
+inline uint32_t scaleBytes(uint32_t p, uint32_t k) { return unspread(scaleLanes(spread(p), k)); }
 
 inline uint32_t pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) { return r | (g << 8) | (b << 16) | (a << 24); }
 
@@ -104,6 +109,20 @@ inline void blendPacked(uint8_t* d, uint32_t src) {
         return;
     }
     blendOver(d, src & 0xFF, (src >> 8) & 0xFF, (src >> 16) & 0xFF, sa);
+}
+
+// blendPacked of a source given in lanes (see spread): the same result, one pack fewer.
+inline void blendLanes(uint8_t* d, uint64_t src) {
+    const uint32_t sa = uint32_t(src >> 48);
+    if (sa == 0) return;
+    if (sa != 255 && d[3] == 255) {
+        uint32_t dst;
+        std::memcpy(&dst, d, 4);
+        dst = unspread(src + scaleLanes(spread(dst), 255 - sa));
+        std::memcpy(d, &dst, 4);
+        return;
+    }
+    blendPacked(d, unspread(src));
 }
 
 }  // namespace
@@ -443,6 +462,7 @@ void Canvas::shadeCoverage(Shader& shader, FillRule rule) {
               solid_(shader.kind == Shader::Kind::Solid) {
             const uint32_t* sc = shader.solid;
             constant_ = pack(sc[0], sc[1], sc[2], sc[3]);
+            lanes_ = spread(constant_);
         }
 
         void row(int y, int x0, int x1, const uint8_t* cov) override {
@@ -453,7 +473,8 @@ void Canvas::shadeCoverage(Shader& shader, FillRule rule) {
                 if (solid_) {
                     for (int i = 0; i < n; ++i) {
                         uint32_t c = cov[i];
-                        if (c) blendPacked(d + i * 4, c == 255 ? constant_ : scaleBytes(constant_, c));
+                        if (c == 255) blendPacked(d + i * 4, constant_);
+                        else if (c) blendLanes(d + i * 4, scaleLanes(lanes_, c));
                     }
                     return;
                 }
@@ -543,6 +564,7 @@ void Canvas::shadeCoverage(Shader& shader, FillRule rule) {
         std::vector<uint32_t>& scratch_;
         const bool solid_;
         uint32_t constant_ = 0;
+        uint64_t lanes_ = 0;  // constant_ spread
     };
     ShadingSink sink(*target_, shader, rowColors_);
     raster_.render(rule, sink);

@@ -171,3 +171,24 @@ TEST(Program, AKilledRunLosesNoWriteMadeBeforeTheKill) {
     EXPECT_EQ(p.getString("OstavljenDaSpava"), "ne");
     EXPECT_EQ(p.all().size(), 17u);
 }
+
+TEST(Program, ScriptedCatGesturesShowTheirReactionsInTheLog) {
+    TempDir d;
+    std::string script = std::string(PURR_TEST_DATA_DIR) + "/../../docs/scripts/cat-gestures.script";
+    ASSERT_EQ(runProgram({"--headless", "--data-dir", d.path, "--frames", "1"}).code, 0);  // the first run's values
+    auto r = runProgram({"--headless", "--data-dir", d.path, "--scene", "glavna", "--script", script, "--log",
+                         (d.path / "log.txt").string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::ifstream in(d.path / "log.txt");
+    std::vector<std::string> reactions;
+    for (std::string l; std::getline(in, l);)
+        if (l.rfind("Za animaciju: ", 0) == 0) reactions.push_back(l.substr(14, l.find(' ', 14) - 14));
+    // Three head taps, the fourth one angry; the head's vertical swipe adds nothing; the swipe
+    // beside the cat jumps (23); the belly hold purrs without a reaction timer.
+    ASSERT_GE(reactions.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(reactions.begin(), reactions.begin() + 5),
+              (std::vector<std::string>{"27", "27", "27", "24", "23"}));
+    std::ifstream again(d.path / "log.txt");
+    std::string text((std::istreambuf_iterator<char>(again)), {});
+    EXPECT_NE(text.find("Poceo stomak PREDE"), std::string::npos);
+}
