@@ -101,9 +101,9 @@ inline void blendPacked(uint8_t* d, uint32_t src) {
         std::memcpy(d, &src, 4);
         return;
     }
-    if (d[3] == 255) {
-        uint32_t dst;
-        std::memcpy(&dst, d, 4);
+    uint32_t dst;
+    std::memcpy(&dst, d, 4);
+    if ((dst >> 24) == 255) {
         dst = src + scaleBytes(dst, 255 - sa);
         std::memcpy(d, &dst, 4);
         return;
@@ -111,18 +111,53 @@ inline void blendPacked(uint8_t* d, uint32_t src) {
     blendOver(d, src & 0xFF, (src >> 8) & 0xFF, (src >> 16) & 0xFF, sa);
 }
 
-// blendPacked of a source given in lanes (see spread): the same result, one pack fewer.
-inline void blendLanes(uint8_t* d, uint64_t src) {
-    const uint32_t sa = uint32_t(src >> 48);
-    if (sa == 0) return;
-    if (sa != 255 && d[3] == 255) {
-        uint32_t dst;
-        std::memcpy(&dst, d, 4);
-        dst = unspread(src + scaleLanes(spread(dst), 255 - sa));
-        std::memcpy(d, &dst, 4);
-        return;
+// Mostly the target is opaque (a cleared screen): then blending needs no division and no
+// branches, and the loops below vectorise.
+bool opaqueTarget(const uint8_t* d, int n) {
+    uint32_t all = ~0u;
+    for (int i = 0; i < n; ++i) {
+        uint32_t p;
+        std::memcpy(&p, d + i * 4, 4);
+        all &= p;
     }
-    blendPacked(d, unspread(src));
+    return (all >> 24) == 0xFF;
+}
+
+// Source-over of premultiplied s onto the opaque pixel at p.
+inline void over(uint8_t* p, uint32_t s) {
+    uint32_t dst;
+    std::memcpy(&dst, p, 4);
+    dst = s + scaleBytes(dst, 255 - (s >> 24));
+    std::memcpy(p, &dst, 4);
+}
+
+// over() of one colour onto n opaque pixels, byte by byte in 16-bit steps so the compiler
+// can do 16 bytes at once (the same arithmetic as scaleBytes).
+void overConstant(uint8_t* d, int n, uint32_t s) {
+    const uint32_t inv = 255 - (s >> 24);
+    uint8_t pattern[16];
+    for (int k = 0; k < 16; ++k) pattern[k] = uint8_t(s >> (8 * (k & 3)));
+    const int bytes = n * 4;
+    int j = 0;
+    for (; j + 16 <= bytes; j += 16)
+        for (int k = 0; k < 16; ++k) {
+            uint16_t t = uint16_t(d[j + k] * inv + 128);
+            d[j + k] = uint8_t(pattern[k] + ((t + (t >> 8)) >> 8));
+        }
+    for (; j < bytes; ++j) {
+        uint16_t t = uint16_t(d[j] * inv + 128);
+        d[j] = uint8_t(pattern[j & 15] + ((t + (t >> 8)) >> 8));
+    }
+}
+
+// over() of n pixels, each its own colour, onto n opaque ones; vectorises like overConstant.
+void overRun(uint8_t* d, const uint8_t* s, int n) {
+    for (int i = 0; i < n; ++i)
+        for (int k = 0; k < 4; ++k) {
+            uint16_t inv = uint16_t(255 - s[4 * i + 3]);
+            uint16_t t = uint16_t(d[4 * i + k] * inv + 128);
+            d[4 * i + k] = uint8_t(s[4 * i + k] + ((t + (t >> 8)) >> 8));
+        }
 }
 
 }  // namespace
@@ -452,122 +487,121 @@ void Canvas::paintCoverage(const Paint& paint, FillRule rule) {
 }
 
 void Canvas::shadeCoverage(Shader& shader, FillRule rule) {
-    // Blends shader colours, weighted by coverage, into the target. Rows come as short runs of
+    // Blend shader colours, weighted by coverage, into the target. Rows come as short runs of
     // edge pixels (each with its own coverage) and spans of one coverage between them; the
-    // spans, mostly whole coverage, take the fast paths.
-    class ShadingSink final : public CoverageSink {
+    // spans, mostly whole coverage, take the fast paths. One colour gets its own lean sink:
+    // its edge pixels are most of the work in a frame of outlined shapes.
+    class SolidSink final : public CoverageSink {
     public:
-        ShadingSink(Image& target, const Shader& shader, std::vector<uint32_t>& scratch)
-            : pixels_(target.data()), stride_(size_t(target.stride())), shader_(shader), scratch_(scratch),
-              solid_(shader.kind == Shader::Kind::Solid) {
-            const uint32_t* sc = shader.solid;
-            constant_ = pack(sc[0], sc[1], sc[2], sc[3]);
-            lanes_ = spread(constant_);
+        SolidSink(Image& target, uint32_t color)
+            : pixels_(target.data()), stride_(size_t(target.stride())), color_(color), lanes_(spread(color)) {}
+
+        void row(int y, int x0, int x1, const uint8_t* cov) override {
+            uint8_t* d = pixels_ + size_t(y) * stride_ + size_t(x0) * 4;
+            for (int i = 0, n = x1 - x0; i < n; ++i, d += 4) {
+                // On an opaque pixel the general blend gives what skipping (coverage 0) or
+                // storing (255, opaque colour) would, so the only branch is a predictable one.
+                const uint64_t s = scaleLanes(lanes_, cov[i]);
+                uint32_t dst;
+                std::memcpy(&dst, d, 4);
+                if ((dst >> 24) == 255) {
+                    dst = unspread(s + scaleLanes(spread(dst), 255 - uint32_t(s >> 48)));
+                    std::memcpy(d, &dst, 4);
+                } else {
+                    blendPacked(d, unspread(s));
+                }
+            }
         }
+
+        void span(int y, int x0, int x1, uint8_t c) override {
+            uint8_t* d = pixels_ + size_t(y) * stride_ + size_t(x0) * 4;
+            const int n = x1 - x0;
+            const uint32_t s = c == 255 ? color_ : scaleBytes(color_, c);
+            const uint32_t sa = s >> 24;
+            if (sa == 255) {
+                // Opaque colour, whole coverage: a plain store.
+                for (int i = 0; i < n; ++i) std::memcpy(d + i * 4, &s, 4);
+            } else if (sa != 0) {
+                if (opaqueTarget(d, n)) overConstant(d, n, s);
+                else
+                    for (int i = 0; i < n; ++i) blendPacked(d + i * 4, s);
+            }
+        }
+
+    private:
+        uint8_t* const pixels_;
+        const size_t stride_;
+        const uint32_t color_;  // premultiplied
+        const uint64_t lanes_;  // color_ spread
+    };
+
+    class ShadedSink final : public CoverageSink {
+    public:
+        ShadedSink(Image& target, const Shader& shader, std::vector<uint32_t>& scratch)
+            : pixels_(target.data()), stride_(size_t(target.stride())), shader_(shader), scratch_(scratch) {}
 
         void row(int y, int x0, int x1, const uint8_t* cov) override {
             uint8_t* d = at(y, x0);
             const int n = x1 - x0;
-            if (n < 16) {
-                // Edge pixels come a few at a time: a plain loop beats setting up a vector one.
-                if (solid_) {
-                    for (int i = 0; i < n; ++i) {
-                        uint32_t c = cov[i];
-                        if (c == 255) blendPacked(d + i * 4, constant_);
-                        else if (c) blendLanes(d + i * 4, scaleLanes(lanes_, c));
-                    }
-                    return;
-                }
-                const uint32_t* src = colors(y, x0, x1);
-                for (int i = 0; i < n; ++i) {
-                    uint32_t c = cov[i];
-                    if (c) blendPacked(d + i * 4, c == 255 ? src[i] : scaleBytes(src[i], c));
-                }
+            uint32_t* src = colors(y, x0, x1);
+            if (n >= 16 && opaqueTarget(d, n)) {
+                for (int i = 0; i < n; ++i) src[i] = scaleBytes(src[i], cov[i]);
+                overRun(d, reinterpret_cast<const uint8_t*>(src), n);
                 return;
             }
-            const uint32_t* src = solid_ ? nullptr : colors(y, x0, x1);
-            if (opaqueTarget(d, n)) {
-                if (solid_) {
-                    for (int i = 0; i < n; ++i) over(d + i * 4, scaleBytes(constant_, cov[i]));
+            for (int i = 0; i < n; ++i) {
+                const uint64_t s = scaleLanes(spread(src[i]), cov[i]);
+                uint32_t dst;
+                std::memcpy(&dst, d + i * 4, 4);
+                if ((dst >> 24) == 255) {
+                    dst = unspread(s + scaleLanes(spread(dst), 255 - uint32_t(s >> 48)));
+                    std::memcpy(d + i * 4, &dst, 4);
                 } else {
-                    for (int i = 0; i < n; ++i) over(d + i * 4, scaleBytes(src[i], cov[i]));
+                    blendPacked(d + i * 4, unspread(s));
                 }
-                return;
-            }
-            for (int i = 0; i < n; ++i, d += 4) {
-                uint32_t c = cov[i];
-                if (c == 0) continue;
-                uint32_t s = solid_ ? constant_ : src[i];
-                blendPacked(d, c == 255 ? s : scaleBytes(s, c));
             }
         }
 
         void span(int y, int x0, int x1, uint8_t c) override {
             uint8_t* d = at(y, x0);
             const int n = x1 - x0;
-            if (solid_) {
-                const uint32_t s = c == 255 ? constant_ : scaleBytes(constant_, c);
-                const uint32_t sa = s >> 24;
-                if (sa == 255) {
-                    // Opaque colour, whole coverage: a plain store.
-                    for (int i = 0; i < n; ++i) std::memcpy(d + i * 4, &s, 4);
-                } else if (sa != 0) {
-                    if (opaqueTarget(d, n)) {
-                        for (int i = 0; i < n; ++i) over(d + i * 4, s);
-                    } else {
-                        for (int i = 0; i < n; ++i) blendPacked(d + i * 4, s);
-                    }
-                }
-                return;
-            }
             if (c == 255 && shader_.opaque) {
                 // Every colour opaque: the shader writes straight into the target.
                 shader_.shadeRow(y, x0, x1, d);
                 return;
             }
-            const uint32_t* src = colors(y, x0, x1);
+            uint32_t* src = colors(y, x0, x1);
+            if (c != 255)
+                for (int i = 0; i < n; ++i) src[i] = scaleBytes(src[i], c);
             if (opaqueTarget(d, n)) {
-                if (c == 255) {
-                    for (int i = 0; i < n; ++i) over(d + i * 4, src[i]);
-                } else {
-                    for (int i = 0; i < n; ++i) over(d + i * 4, scaleBytes(src[i], c));
-                }
+                overRun(d, reinterpret_cast<const uint8_t*>(src), n);
                 return;
             }
-            for (int i = 0; i < n; ++i) blendPacked(d + i * 4, c == 255 ? src[i] : scaleBytes(src[i], c));
+            for (int i = 0; i < n; ++i) blendPacked(d + i * 4, src[i]);
         }
 
     private:
         uint8_t* at(int y, int x) const { return pixels_ + size_t(y) * stride_ + size_t(x) * 4; }
-        const uint32_t* colors(int y, int x0, int x1) {
+        uint32_t* colors(int y, int x0, int x1) {
             if (scratch_.size() < size_t(x1 - x0)) scratch_.resize(size_t(x1 - x0));
             shader_.shadeRow(y, x0, x1, reinterpret_cast<uint8_t*>(scratch_.data()));
             return scratch_.data();
-        }
-        // Mostly the target is opaque (a cleared screen): then blending needs no division
-        // and no branches, and the compiler can vectorise the loop.
-        static bool opaqueTarget(const uint8_t* d, int n) {
-            uint32_t alphaAnd = 0xFF;
-            for (int i = 0; i < n; ++i) alphaAnd &= d[i * 4 + 3];
-            return alphaAnd == 0xFF;
-        }
-        static void over(uint8_t* p, uint32_t s) {
-            uint32_t dst;
-            std::memcpy(&dst, p, 4);
-            dst = s + scaleBytes(dst, 255 - (s >> 24));
-            std::memcpy(p, &dst, 4);
         }
 
         uint8_t* const pixels_;
         const size_t stride_;
         const Shader& shader_;
         std::vector<uint32_t>& scratch_;
-        const bool solid_;
-        uint32_t constant_ = 0;
-        uint64_t lanes_ = 0;  // constant_ spread
     };
-    ShadingSink sink(*target_, shader, rowColors_);
-    raster_.render(rule, sink);
+
+    if (shader.kind == Shader::Kind::Solid) {
+        const uint32_t* sc = shader.solid;
+        SolidSink sink(*target_, pack(sc[0], sc[1], sc[2], sc[3]));
+        raster_.render(rule, sink);
+    } else {
+        ShadedSink sink(*target_, shader, rowColors_);
+        raster_.render(rule, sink);
+    }
 }
 
 void Canvas::blitAligned(const Image& image, int dx, int dy, const IntRect& src, Color tint, float alpha) {

@@ -21,6 +21,14 @@ inline uint8_t areaCoverage(float acc, bool evenOdd) {
     return v >= 0.998f ? uint8_t(255) : uint8_t(v * 255.f + 0.5f);
 }
 
+// The same for the non-zero rule without a branch (cell loops run it on every edge pixel,
+// where whole and partial coverage alternate unpredictably). Summed areas stay far below 2^23.
+inline uint8_t nonZeroCoverage(float acc) {
+    float v = std::abs(acc);
+    int c = std::min(int(v * 255.f + 0.5f), 255);
+    return uint8_t(c | (-int(v >= 0.998f) & 255));
+}
+
 // floor and ceil for values in [0, 2^31), without the library's care for every float.
 inline int floorPos(float v) { return int(v); }
 inline int ceilPos(float v) {
@@ -252,8 +260,9 @@ inline void Rasterizer::note(int y, int lo, int hi) {
     touched_[size_t(y)] |= (~uint64_t(0) << b0) & (~uint64_t(0) >> (63 - b1));
 }
 
-// Adds the signed area a line leaves to its right, per pixel, into rows of `area_`
-// (w + 2 floats a row). The line must lie within x in [0, w].
+// Adds the signed area a line leaves to its right, per pixel, into rows of `area_` (kPad more
+// cells a row than pixels): the pixels it crosses get their part as area, and the last of them
+// passes the whole height on as cover to the pixels after it. The line must lie within x in [0, w].
 void Rasterizer::accumulate(float x0, float y0, float x1, float y1, float dir, int w, int h) {
     if (y0 == y1) return;
     if (y0 > y1) {
@@ -262,12 +271,12 @@ void Rasterizer::accumulate(float x0, float y0, float x1, float y1, float dir, i
         dir = -dir;
     }
     const float dxdy = (x1 - x0) / (y1 - y0);
-    const int stride = w + 2;
+    const int stride = w + kPad;
     int yBegin = y0 > 0.f ? floorPos(std::min(y0, float(h))) : 0;
     int yEnd = y1 > 0.f ? ceilPos(std::min(y1, float(h))) : 0;
     float x = x0 + (std::max(y0, float(yBegin)) - y0) * dxdy;
     for (int y = yBegin; y < yEnd; ++y) {
-        float* row = area_.data() + size_t(y) * size_t(stride);
+        Cell* row = area_.data() + size_t(y) * size_t(stride);
         float dy = std::min(float(y + 1), y1) - std::max(float(y), y0);
         float xnext = x + dxdy * dy;
         float d = dy * dir;
@@ -279,27 +288,25 @@ void Rasterizer::accumulate(float x0, float y0, float x1, float y1, float dir, i
             // Within one pixel column: split by where the line crosses it on average.
             float xm = 0.5f * (x + xnext) - xaFloor;
             xm = std::clamp(xm, 0.f, 1.f);
-            row[ia] += d - d * xm;
-            row[ia + 1] += d * xm;
-            note(y, ia, ia + 2);
+            row[ia].area += d - d * xm;
+            row[ia].cover += d;
+            note(y, ia, ia + 1);
         } else {
+            // Across columns ia .. ib - 1: the area right of the line grows by s per column in
+            // between, with the triangles at both ends.
             float s = 1.f / (xb - xa);
             float fa = xa - xaFloor;
             float a0 = 0.5f * s * (1.f - fa) * (1.f - fa);
             float fb = xb - float(ib) + 1.f;
             float am = 0.5f * s * fb * fb;
-            row[ia] += d * a0;
-            if (ib == ia + 2) {
-                row[ia + 1] += d * (1.f - a0 - am);
-            } else {
+            row[ia].area += d * a0;
+            if (ib > ia + 2) {
                 float a1 = s * (1.5f - fa);
-                row[ia + 1] += d * (a1 - a0);
-                for (int i = ia + 2; i < ib - 1; ++i) row[i] += d * s;
-                float a2 = a1 + float(ib - ia - 3) * s;
-                row[ib - 1] += d * (1.f - a2 - am);
+                for (int i = ia + 1; i < ib - 1; ++i) row[i].area += d * (a1 + float(i - ia - 1) * s);
             }
-            row[ib] += d * am;
-            note(y, ia, ib + 1);
+            row[ib - 1].area += d * (1.f - am);
+            row[ib - 1].cover += d;
+            note(y, ia, ib);
         }
         x = xnext;
     }
@@ -337,9 +344,9 @@ void Rasterizer::accumulateClipped(float x0, float y0, float x1, float y1, float
 void Rasterizer::render(FillRule rule, CoverageSink& sink) {
     IntRect box = bounds();
     if (box.empty()) return;
-    const int w = box.w, h = box.h, stride = w + 2;
+    const int w = box.w, h = box.h, stride = w + kPad;
     size_t need = size_t(stride) * size_t(h);
-    if (area_.size() < need) area_.resize(need, 0.f);
+    if (area_.size() < need) area_.resize(need, Cell{0.f, 0.f});
     touched_.assign(size_t(h), 0);
     blockShift_ = 0;
     while ((64 << blockShift_) < stride) ++blockShift_;
@@ -366,13 +373,15 @@ void Rasterizer::render(FillRule rule, CoverageSink& sink) {
     uint8_t* cov = rowCoverage_.data();
     for (int y = 0; y < h; ++y) {
         uint64_t blocks = touched_[size_t(y)];
-        float* row = area_.data() + size_t(y) * size_t(stride);
+        // A gap of one block between runs is cheaper to walk than to hand on as a span.
+        blocks |= (blocks << 1) & (blocks >> 1);
+        Cell* row = area_.data() + size_t(y) * size_t(stride);
         const int Y = box.y + y;
         if (sampling && marked_[size_t(y)]) {
             // Overlapping parts meet in this row: drop the areas and sample instead.
             for (; blocks; blocks &= blocks - 1) {
                 int lo = std::countr_zero(blocks) << blockShift_;
-                std::fill(row + lo, row + std::min(stride, lo + (1 << blockShift_)), 0.f);
+                std::fill(row + lo, row + std::min(stride, lo + (1 << blockShift_)), Cell{0.f, 0.f});
             }
             const float top = float(Y), bottom = float(Y + 1);
             for (; next < edges_.size() && edges_[next].y0 < bottom; ++next) active_.push_back(uint32_t(next));
@@ -400,18 +409,18 @@ void Rasterizer::render(FillRule rule, CoverageSink& sink) {
             const int end = std::min(hi, w);
             if (evenOdd) {
                 for (int k = lo; k < end; ++k) {
-                    acc += row[k];
-                    row[k] = 0.f;
-                    cov[k] = areaCoverage(acc, true);
+                    cov[k] = areaCoverage(acc + row[k].area, true);
+                    acc += row[k].cover;
+                    row[k] = {0.f, 0.f};
                 }
             } else {
                 for (int k = lo; k < end; ++k) {
-                    acc += row[k];
-                    row[k] = 0.f;
-                    cov[k] = areaCoverage(acc, false);
+                    cov[k] = nonZeroCoverage(acc + row[k].area);
+                    acc += row[k].cover;
+                    row[k] = {0.f, 0.f};
                 }
             }
-            for (int k = std::max(lo, end); k < hi; ++k) row[k] = 0.f;
+            for (int k = std::max(lo, end); k < hi; ++k) row[k] = {0.f, 0.f};
             if (lo < end) sink.row(Y, box.x + lo, box.x + end, cov + lo);
             x = hi;
         }

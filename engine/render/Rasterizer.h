@@ -69,6 +69,12 @@ private:
         float x;
         int dir;
     };
+    // One pixel of an accumulation row: coverage = area + the covers of the cells before it.
+    struct Cell {
+        float area, cover;
+    };
+    // Cells an accumulation row keeps past the box (a line on its right edge writes one).
+    static constexpr int kPad = 1;
 
     void accumulate(float x0, float y0, float x1, float y1, float dir, int w, int h);
     void accumulateClipped(float x0, float y0, float x1, float y1, float dir, int w, int h);
@@ -81,8 +87,8 @@ private:
     std::vector<Segment> flats_;  // horizontal edges: no area, but they can cross others
     float minX_ = 0.f, maxX_ = 0.f, minY_ = 0.f, maxY_ = 0.f;
 
-    // Exact-area accumulation: rows of box width + 2 cells, kept zeroed between calls.
-    std::vector<float> area_;
+    // Exact-area accumulation: rows of box width + kPad cells, kept zeroed between calls.
+    std::vector<Cell> area_;
     // Per accumulation row, which blocks of 1 << blockShift_ cells were written: the cells to
     // visit. Bit b stands for cells [b << blockShift_, (b + 1) << blockShift_).
     std::vector<uint64_t> touched_;

@@ -31,6 +31,28 @@ void arcInterior(std::vector<Point>& to, Point c, Point v, float angle, float st
     }
 }
 
+// Squared distance from p to the segment a-b.
+float distanceSq(Point p, Point a, Point b) {
+    Point ab = b - a, ap = p - a;
+    float len2 = dot(ab, ab);
+    float t = len2 > 0.f ? std::clamp(dot(ap, ab) / len2, 0.f, 1.f) : 0.f;
+    Point q = ap - ab * t;
+    return dot(q, q);
+}
+
+// Whether segments a-b and c-d come within sqrt(limitSq) of each other (crossing counts).
+bool near(Point a, Point b, Point c, Point d, float limitSq) {
+    float o1 = cross(b - a, c - a), o2 = cross(b - a, d - a), o3 = cross(d - c, a - c), o4 = cross(d - c, b - c);
+    if (((o1 <= 0.f && o2 >= 0.f) || (o1 >= 0.f && o2 <= 0.f)) && ((o3 <= 0.f && o4 >= 0.f) || (o3 >= 0.f && o4 <= 0.f)))
+        return true;
+    return std::min(std::min(distanceSq(a, c, d), distanceSq(b, c, d)), std::min(distanceSq(c, a, b), distanceSq(d, a, b))) <
+           limitSq;
+}
+
+// Contours with at most this many segments are checked pair by pair for parts of the stroke
+// that could meet.
+constexpr size_t kMaxPairChecked = 24;
+
 struct Box {
     float x0, y0, x1, y1;
     bool overlaps(const Box& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
@@ -194,9 +216,23 @@ void Stroker::stroke(std::span<const Contour> contours, const StrokeStyle& style
                 closeLoop(start);
             }
 
-            // Convex closed contours (and single segments) have outlines that cannot cross.
+            // Convex closed contours (and single segments) have outlines that cannot cross; nor
+            // do others whose corners are all clean and whose other segments stay far apart.
+            const float reach = hw * (style.join == LineJoin::Miter ? std::max(1.5f, miterLimit) : 1.5f);
+            auto apart = [&] {
+                for (size_t k = 0; k < n; ++k)
+                    if (isCorner(k) && !corners_[k].clean) return false;
+                for (size_t i = 0; i < segs; ++i)
+                    for (size_t j = i + 2; j < segs; ++j) {
+                        if (closed && i == 0 && j == segs - 1) continue;  // neighbours round the start
+                        const Point a = pts_[i], b = pts_[i + 1 < n ? i + 1 : 0];
+                        const Point c = pts_[j], d = pts_[j + 1 < n ? j + 1 : 0];
+                        if (near(a, b, c, d, 4.f * reach * reach)) return false;
+                    }
+                return true;
+            };
             if (!closed) {
-                contourFree = n == 2;
+                contourFree = n == 2 || (segs <= kMaxPairChecked && apart());
             } else if (n < 3) {
                 contourFree = false;
             } else {
@@ -216,6 +252,7 @@ void Stroker::stroke(std::span<const Contour> contours, const StrokeStyle& style
                 }
                 // Turning one way only and exactly once round: not a self-overlapping star.
                 if (upCrossings != 1) contourFree = false;
+                if (!contourFree && segs <= kMaxPairChecked) contourFree = apart();
             }
         }
 

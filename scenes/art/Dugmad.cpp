@@ -35,7 +35,7 @@ engine::GameObject& napravi(engine::Engine& e, const std::string& name, Ikona ic
     Color prsten = istaknuto ? boja(0xffd75e) : boja(0xfff8ec);
     float debljina = (istaknuto ? 0.085f : 0.055f) * size;
     oblik(s, krug(0, lift, R * 0.9f), sjaj(-0.3f * R, lift + 0.45f * R, 1.7f * R, svetlije(c, 0.5f), c), prsten, debljina);
-    potez(s, krug(0, lift, R * 0.9f + debljina * 0.5f), tamnije(kObrub, 1.0f).withAlpha(0.75f), 0.018f * size);
+    potez(s, krug(0, lift, R * 0.9f + debljina * 0.5f), kObrub.withAlpha(0.75f), 0.018f * size);
     ispuna(s, elipsa(0, lift + 0.5f * R, 0.52f * R, 0.24f * R),
            uspravno(lift + 0.26f * R, boja(0xffffff, 0.04f), lift + 0.74f * R, boja(0xffffff, istaknuto ? 0.7f : 0.55f)));
 

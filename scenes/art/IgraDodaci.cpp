@@ -32,13 +32,13 @@ void riba(engine::ShapeRenderer& s) {
     telo.addEllipse(0.1f, 0, 0.55f, 0.34f);
     telo.addPath(poligon({{-0.35f, 0}, {-0.8f, 0.32f}, {-0.7f, 0}, {-0.8f, -0.32f}}));
     potez(s, telo, kObrub, 0.07f);
-    ispuna(s, telo, uspravno(-0.34f, boja(0xff8a3d), 0.34f, boja(0xffc36b)));
+    ispuna(s, telo, uspravno(-0.34f, boja(0x3fa6e8), 0.34f, boja(0x9ddcff)));
     Path pruge;
     pruge.moveTo(0.0f, -0.3f).quadTo(-0.08f, 0, 0.0f, 0.3f).moveTo(0.24f, -0.3f).quadTo(0.16f, 0, 0.24f, 0.3f);
-    potez(s, pruge, boja(0xffffff, 0.9f), 0.07f);
+    potez(s, pruge, boja(0xffd25c), 0.07f);
     Path sav;
     sav.moveTo(-0.4f, 0.02f).lineTo(0.6f, 0.02f);
-    auto& l = potez(s, sav, tamnije(boja(0xff8a3d), 0.7f), 0.015f);
+    auto& l = potez(s, sav, tamnije(boja(0x3fa6e8), 0.7f), 0.015f);
     l.cap = engine::LineCap::Butt;
     ispuna(s, krug(0.42f, 0.08f, 0.08f), boja(0xffffff));
     ispuna(s, krug(0.44f, 0.08f, 0.04f), kObrub);

@@ -13,7 +13,9 @@
 // on the cat's own orders: kSlojSoba behind the cat, kSlojIspred in front of it (the tub's
 // front, the sponge and shower, the piano), kSlojTama for the bedroom's dark overlay and
 // kSlojIznadTame for what glows through it (the Z letters, the potion stars). Buttons and the
-// needs bar are on the interface layer kSlojInterfejs, drawn by the HUD camera only.
+// needs bar are on the interface layer kSlojInterfejs, drawn by the HUD camera only; there they
+// use sorting layer 0 with orders 8 to 24 (buttons, the chest), 30 to 35 (need badges) and 58 to
+// 71 (the piano keys).
 #include <array>
 #include <memory>
 #include <string>
@@ -89,8 +91,8 @@ engine::GameObject& dugme(engine::Engine& e, const std::string& name, Ikona icon
                           engine::GameObject* parent, float size = 0.9f);
 engine::GameObject& istaknutoDugme(engine::Engine& e, const std::string& name, Ikona icon, engine::Vec3 at,
                                    engine::GameObject* parent, float size = 0.9f);
-// Just the icon, about 2 * `radius` across, on a new object (no collider): for pictures that
-// switch inside a button and for tests.
+// Just the icon, about 2 * `radius` across, on a new object on its parent's layer (no
+// collider): for pictures that switch inside a button.
 engine::GameObject& ikona(engine::Engine& e, const std::string& name, Ikona icon, engine::Vec3 at,
                           engine::GameObject* parent, float radius);
 // Puts `o` and everything below it on `layer`.

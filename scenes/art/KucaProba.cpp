@@ -3,7 +3,7 @@
 // screen lays them out. "Proba" takes "Svetlo" (1 light on, 0 off: the bedroom at night with
 // the sleeping figure and its Z letters) and "Zvezdice" (the potion stars), so the looks can be
 // checked from a script; "Zum" ("x y size") points both cameras at a detail and "Ikone" lays
-// every icon out on one sheet.
+// every icon out on one sheet; "Poklon" shows the play room's gift box, a gift or the kiss.
 #include <cstdio>
 
 #include "engine/core/Engine.h"
@@ -23,7 +23,8 @@ namespace {
 
 class Proba : public engine::Component {
 public:
-    engine::Ref<engine::GameObject> tama, spavac, slova, macka, zvezdice;
+    engine::Ref<engine::GameObject> tama, spavac, slova, macka, zvezdice, poljubac, kutija;
+    std::array<engine::Ref<engine::GameObject>, 3> pokloni;
     std::array<engine::Ref<engine::GameObject>, 2> sijalice;
 
     Proba() {
@@ -31,6 +32,14 @@ public:
         on("Zvezdice", &Proba::Zvezdice);
         on("Zum", &Proba::Zum);
         on("Ikone", &Proba::Ikone);
+        on("Poklon", &Proba::Poklon);
+    }
+    // The play room's extras: 0 the gift box, 1 to 3 a gift, 4 the kiss, anything else none.
+    void Poklon(int koji) {
+        if (auto* k = kutija.get()) k->setActive(koji == 0);
+        for (int i = 0; i < 3; ++i)
+            if (auto* g = pokloni[size_t(i)].get()) g->setActive(koji == i + 1);
+        if (auto* p = poljubac.get()) p->setActive(koji == 4);
     }
     // "x y size": both cameras look at (x, y) with that half height, to inspect details.
     void Zum(const std::string& kako) {
@@ -155,6 +164,13 @@ void buildKucaProba(engine::Engine& e, int soba) {
         dugme(e, "IgraDugme", Ikona::Igra, {-2.25f, -0.35f, 0}, nullptr);
         dugme(e, "KlupkoDugme", Ikona::Klupko, {-2.25f, -1.45f, 0}, nullptr);
         kovceg(e, {1.95f, -3.05f, 0}, nullptr);
+        auto& srce = scenes::poljubac(e, {0.95f, 1.5f, -1}, nullptr);
+        PoklonKutija pk = poklonKutija(e, {0.95f, -2.75f, -1}, nullptr);
+        srce.setActive(false);
+        pk.kutija->setActive(false);
+        kontrola.poljubac = &srce;
+        kontrola.kutija = pk.kutija;
+        for (int i = 0; i < 3; ++i) kontrola.pokloni[size_t(i)] = pk.pokloni[size_t(i)];
         break;
     }
     case 1: {

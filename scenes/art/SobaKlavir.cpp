@@ -57,9 +57,13 @@ void sobaKlavir(Soba& s) {
     silueta.addEllipse(0, 2.55f, 0.3f, 0.26f);
     silueta.addPath(poligon({{-0.28f, 2.62f}, {-0.24f, 2.98f}, {-0.06f, 2.78f}}));
     silueta.addPath(poligon({{0.28f, 2.62f}, {0.24f, 2.98f}, {0.06f, 2.78f}}));
-    silueta.moveTo(0.5f, 1.78f).quadTo(0.45f, 2.3f, 0, 2.32f).quadTo(-0.45f, 2.3f, -0.5f, 1.78f).close();
+    // The bust ends on the glass's own curve, so it stays inside the frame.
+    const float a0 = 235.f * kPi / 180.f, a1 = 305.f * kPi / 180.f, ox = 0.64f, oy = 0.78f;
+    silueta.moveTo(ox * std::cos(a1), 2.5f + oy * std::sin(a1)).quadTo(0.42f, 2.3f, 0, 2.32f)
+        .quadTo(-0.42f, 2.3f, ox * std::cos(a0), 2.5f + oy * std::sin(a0)).ellipseArc(0, 2.5f, ox, oy, a0, a1).close();
     ispuna(slika, silueta, boja(0xd97a3c));
-    ispuna(slika, elipsa(0, 1.98f, 0.16f, 0.14f), boja(0xfff3e3, 0.9f));
+    ispuna(slika, elipsa(0, 2.0f, 0.15f, 0.13f), boja(0xfff3e3, 0.9f));
+    oblik(slika, srce(0, 2.24f, 0.08f), boja(0xff8fb1), boja(0xb85a3a), 0.012f);
     oblik(slika, srce(0, 3.62f, 0.13f), boja(0xff8fb1), tamnije(zlato, 0.5f), 0.02f);
     svecnjak(slika, -1.45f, 2.25f);
     svecnjak(slika, 1.45f, 2.25f);

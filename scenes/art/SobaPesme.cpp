@@ -9,12 +9,11 @@ namespace scenes::crtez {
 void sobaPesme(Soba& s) {
     const float pod = -2.05f;
     auto& zid = s.deo("Zavesa", {0, 0, 3});
+    // A velvet backdrop in soft vertical folds (one repeating gradient, cheap to fill); the
+    // spotlights' glow below lights its middle.
     ispuna(zid, kutija(-5, pod, 5, 5.2f),
-           Paint::radial({0, 0.4f}, 5.2f, {{0, boja(0xa45a94)}, {0.55f, boja(0x7a3a74)}, {1, boja(0x4a2350)}}));
-    // Soft vertical folds in the backdrop.
-    Path nabori;
-    for (int k = -8; k <= 8; ++k) nabori.addRect({0.6f * float(k) - 0.12f, pod, 0.24f, 5.2f - pod});
-    ispuna(zid, nabori, boja(0x2a0f30, 0.12f));
+           Paint::linear({-0.3f, 0}, {0.3f, 0}, {{0, boja(0x6a3066)}, {0.5f, boja(0x8a4a84)}, {1, boja(0x6a3066)}},
+                         Paint::Spread::Repeat));
     Path iskre;
     for (int row = 0; row < 8; ++row)
         for (int col = -5; col <= 5; ++col) {
@@ -44,7 +43,7 @@ void sobaPesme(Soba& s) {
     // Spotlight beams from two lamps under the valance, and the pool of light on the stage.
     auto& svetlo = s.deo("Reflektori", {0, 0, 2.5f});
     ispuna(svetlo, elipsa(0, -3.3f, 1.9f, 0.55f), sjaj(0, -3.3f, 1.9f, boja(0xfff3c0, 0.55f), boja(0xfff3c0, 0)));
-    ispuna(svetlo, elipsa(0, -0.8f, 2.1f, 2.6f), sjaj(0, -0.8f, 2.3f, boja(0xffe0f0, 0.22f), boja(0xffe0f0, 0)));
+    ispuna(svetlo, elipsa(0, -0.7f, 1.9f, 2.5f), sjaj(0, -0.7f, 2.1f, boja(0xffd8f0, 0.3f), boja(0xffd8f0, 0)));
     for (int strana : {-1, 1}) {
         float lx = 1.55f * float(strana), ly = 3.0f;
         Path zrak = poligon({{lx - 0.12f, ly}, {lx + 0.12f, ly}, {-0.25f * float(strana) + 1.15f, -3.3f}, {-0.25f * float(strana) - 1.15f, -3.3f}});

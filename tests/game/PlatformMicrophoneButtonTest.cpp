@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "game/platform/ShowMicrophone.h"
+#include "game/pet/ShowMicrophone.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "game/platform/ShowMicrophone.h"
+#include "game/pet/ShowMicrophone.h"
 
 void ShowMicrophone::fixedUpdate() {
     auto* mic = microphone.get();
