@@ -29,6 +29,12 @@ inline uint8_t nonZeroCoverage(float acc) {
     return uint8_t(c | (-int(v >= 0.998f) & 255));
 }
 
+// Branch-free clamp of v to [0, hi] (std::clamp on floats compiles to jumps here).
+inline float clamp0(float v, float hi) {
+    v = 0.f < v ? v : 0.f;
+    return hi < v ? hi : v;
+}
+
 // floor and ceil for values in [0, 2^31), without the library's care for every float.
 inline int floorPos(float v) { return int(v); }
 inline int ceilPos(float v) {
@@ -275,22 +281,25 @@ void Rasterizer::accumulate(float x0, float y0, float x1, float y1, float dir, i
     int yBegin = y0 > 0.f ? floorPos(std::min(y0, float(h))) : 0;
     int yEnd = y1 > 0.f ? ceilPos(std::min(y1, float(h))) : 0;
     float x = x0 + (std::max(y0, float(yBegin)) - y0) * dxdy;
-    for (int y = yBegin; y < yEnd; ++y) {
-        Cell* row = area_.data() + size_t(y) * size_t(stride);
-        float dy = std::min(float(y + 1), y1) - std::max(float(y), y0);
+    const float W = float(w);
+    const int shift = blockShift_;
+    Cell* row = area_.data() + size_t(yBegin) * size_t(stride);
+    uint64_t* touched = touched_.data() + yBegin;
+    for (int y = yBegin; y < yEnd; ++y, row += stride, ++touched) {
+        const float top = float(y), bottom = top + 1.f;
+        float dy = (bottom < y1 ? bottom : y1) - (top < y0 ? y0 : top);
         float xnext = x + dxdy * dy;
         float d = dy * dir;
-        float xa = std::clamp(std::min(x, xnext), 0.f, float(w)), xb = std::clamp(std::max(x, xnext), 0.f, float(w));
+        float xa = clamp0(x < xnext ? x : xnext, W), xb = clamp0(x < xnext ? xnext : x, W);
         int ia = floorPos(xa);
         float xaFloor = float(ia);
         int ib = ceilPos(xb);
         if (ib <= ia + 1) {
             // Within one pixel column: split by where the line crosses it on average.
-            float xm = 0.5f * (x + xnext) - xaFloor;
-            xm = std::clamp(xm, 0.f, 1.f);
+            float xm = clamp0(0.5f * (x + xnext) - xaFloor, 1.f);
             row[ia].area += d - d * xm;
             row[ia].cover += d;
-            note(y, ia, ia + 1);
+            *touched |= uint64_t(1) << (ia >> shift);
         } else {
             // Across columns ia .. ib - 1: the area right of the line grows by s per column in
             // between, with the triangles at both ends.

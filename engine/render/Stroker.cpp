@@ -15,6 +15,7 @@ constexpr size_t kMaxCheckedContours = 8;
 
 float cross(Point a, Point b) { return a.x * b.y - a.y * b.x; }
 float dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
+float lengthSq(Point a) { return dot(a, a); }
 Point leftNormal(Point d) { return {-d.y, d.x}; }
 Point rotate(Point v, float c, float s) { return {v.x * c - v.y * s, v.x * s + v.y * c}; }
 
@@ -96,9 +97,9 @@ void Stroker::stroke(std::span<const Contour> contours, const StrokeStyle& style
         // Drop repeated points: they have no direction to offset along.
         pts_.clear();
         for (const Point& p : c.points)
-            if (pts_.empty() || (p - pts_.back()).length() > 1e-6f) pts_.push_back(p);
+            if (pts_.empty() || lengthSq(p - pts_.back()) > 1e-12f) pts_.push_back(p);
         bool closed = c.closed;
-        if (closed && pts_.size() > 1 && (pts_.back() - pts_.front()).length() <= 1e-6f) pts_.pop_back();
+        if (closed && pts_.size() > 1 && lengthSq(pts_.back() - pts_.front()) <= 1e-12f) pts_.pop_back();
         if (pts_.empty()) continue;
         const size_t start = out.points.size();
         bool contourFree = true;
@@ -139,7 +140,8 @@ void Stroker::stroke(std::span<const Contour> contours, const StrokeStyle& style
                 cn.dot = dot(da, db);
                 cn.innerLeft = cn.cross > 0.f;
                 float denom = 1.f + cn.dot;
-                cn.cut = denom > 1e-6f ? hw * std::abs(cn.cross) / denom : kInf;
+                cn.inv = denom > 1e-6f ? 1.f / denom : kInf;
+                cn.cut = denom > 1e-6f ? hw * std::abs(cn.cross) * cn.inv : kInf;
             }
             // The inner offset lines may be cut at their crossing only while each keeps some
             // length: the corners at both ends of a segment share its inner side.
@@ -166,15 +168,18 @@ void Stroker::stroke(std::span<const Contour> contours, const StrokeStyle& style
                 std::vector<Point>& inner = cn.innerLeft ? left_ : right_;
                 const Point oa = na * s, ob = nb * s;
                 const Point a = p + oa, b = p + ob;
+                // The offset lines meet at p + bis / (1 + dot) on the outer side (the miter point)
+                // and at p - bis / (1 + dot) on the inner one. At a gentle corner (most of a
+                // flattened curve) the miter point stands for both ends, within half the
+                // tolerance of any join's shape. A miter is 1 / cos(half the turn) half-widths
+                // long, and cos^2(half) = (1 + dot) / 2.
                 const Point bis = oa + ob;
-                const float bl = bis.length();
-                // cos of half the angle between the two offset directions
-                const float cosHalf = bl > 0.f ? dot(bis * (1.f / bl), oa) / hw : 0.f;
-                // Where the offset lines meet; at a gentle corner (most of a flattened curve) that
-                // one point stands for both ends, within half the tolerance of any join's shape.
                 const bool gentle = hw * (1.f - cn.dot) <= 0.9f * tol;
-                if (gentle || (style.join == LineJoin::Miter && cosHalf > 1e-4f && 1.f / cosHalf <= miterLimit)) {
-                    outer.push_back(p + bis * (hw / (cosHalf * bl)));
+                const float cos2 = 0.5f * (1.f + cn.dot);
+                if (gentle ||
+                    (style.join == LineJoin::Miter && cos2 > 1e-8f && cn.inv < kInf &&
+                     cos2 * miterLimit * miterLimit >= 1.f)) {
+                    outer.push_back(p + bis * cn.inv);
                 } else {
                     outer.push_back(a);
                     if (style.join == LineJoin::Round) {
@@ -186,7 +191,7 @@ void Stroker::stroke(std::span<const Contour> contours, const StrokeStyle& style
                     outer.push_back(b);
                 }
                 if (cn.clean) {
-                    inner.push_back(p - (na + nb) * (s / (1.f + cn.dot)));
+                    inner.push_back(p - bis * cn.inv);
                 } else {
                     // Too sharp for its segments: go round the corner point itself. The pieces
                     // overlap there, and the rasterizer finds the crossing edges.

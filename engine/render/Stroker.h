@@ -52,6 +52,7 @@ public:
 private:
     struct Corner {
         float cross = 0.f, dot = 1.f;  // of the incoming and outgoing directions
+        float inv = 0.f;              // 1 / (1 + dot)
         float cut = 0.f;              // how far the inner offset lines reach past their crossing
         bool innerLeft = false;       // the turn is to the left, so the left side is the inner one
         bool clean = false;           // the inner side can end at the offset lines' crossing

@@ -664,7 +664,14 @@ engine::Routine glavniEkran::plesNaPocetku() {
     randPesme = random().range(0, 2);
     if (auto* a = MackaAnim.get()) a->setInteger(kParam, 1);
     co_await engine::wait(0.05);
-    if (auto* a = MackaAnim.get()) a->setInteger(kParam, randPesme == 0 ? 101 : 100);
+    plesi(randPesme == 0 ? 101 : 100);
+}
+
+// A dance lasts until something else moves the cat: a return to rest still pending from the
+// button that opened the songs would otherwise end it within a second.
+void glavniEkran::plesi(int broj) {
+    if (auto* k = SkriptaMacka.get()) k->stopRoutine("Cekaj");
+    if (auto* a = MackaAnim.get()) a->setInteger(kParam, broj);
 }
 
 void glavniEkran::pustiPesmu(int p, bool bezPlesa) {
@@ -689,7 +696,7 @@ void glavniEkran::pustiPesmu(int p, bool bezPlesa) {
     }
     if (!bezPlesa) {
         const bool b = randPesme == 0 ? kojaAnimPesme : !kojaAnimPesme;
-        if (auto* a = MackaAnim.get()) a->setInteger(kParam, 100 + (b ? 1 : 0));
+        plesi(100 + (b ? 1 : 0));
         kojaAnimPesme = !kojaAnimPesme;
     }
     meniGoreDole(true);

@@ -131,6 +131,7 @@ private:
     void pokreniPesme();
     void pustiPesmu(int p, bool bezPlesa = false);
     void zaustaviPesme();
+    void plesi(int broj);
     void nazad();
     void otvoriPrethodnu();
 

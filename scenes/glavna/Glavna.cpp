@@ -1,4 +1,5 @@
-// The main scene "glavna": the house with the cat, its needs bar and its sound player.
+// The main scene "glavna": the house of rooms with the cat, its needs bar, its sound player,
+// the main screen that switches the rooms and answers their buttons, and the overlay screens.
 #include <array>
 
 #include "engine/audio/SoundKit.h"
@@ -8,13 +9,17 @@
 #include "game/pet/KontrolaEnergija.h"
 #include "game/pet/KontrolaMacke.h"
 #include "game/pet/ugasiOblakGladnaMacka.h"
+#include "game/localization/TekstTabela.h"
 #include "game/start/ZvuciSve.h"
+#include "game/ui/glavniEkran.h"
+#include "game/ui/kontrolaEkrana.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 #include "scenes/art/Figure.h"
 #include "scenes/art/Kuca.h"
 #include "scenes/art/Macka.h"
 #include "scenes/glavna/Glavna.h"
+#include "scenes/glavna/GlavnaDelovi.h"
 #include "scenes/glavna/Zvuci.h"
 
 namespace scenes {
@@ -63,6 +68,10 @@ engine::GameObject& papricica(engine::Engine& e, engine::GameObject* parent) {
 // while away) and dressing slowest. Up: quick enough that caring for the cat pays off at once.
 const TickPeriods kPeriodi{};
 
+// The cat stands with its feet on the rug, a little bigger than drawn.
+constexpr float kMackaStoji = -3.3f;
+constexpr float kMackaVelicina = 1.15f;
+
 GlavnaScena napraviGlavnu(engine::Engine& e) {
     GlavnaScena g;
     mainCamera(e, 5.0f, engine::Color::hex(0xf7e6cf));
@@ -88,18 +97,21 @@ GlavnaScena napraviGlavnu(engine::Engine& e) {
 
     g.zvuci = &napraviZvuke(e);
 
-    // The cat.
+    // The cat. "MackaCela" is the whole cat and rests at the origin (waking the cat puts it
+    // back there); its placement on the floor lives in the child below it.
     auto& cela = object(e, "MackaCela");
-    g.macka = napraviMacku(e, &cela, {0, -1.05f, 0});
-    auto& figJela = napraviFiguruJela(e, &cela, {0.95f, 1.25f, -0.6f});
-    auto& figKupanja = napraviFiguruKupanja(e, &cela, {-0.95f, 1.25f, -0.6f});
-    auto& muve = napraviMuve(e, &cela, {0, 0.2f, -0.7f});
+    auto& mesto = object(e, "MackaMesto", {0, kMackaStoji + 1.05f * kMackaVelicina, 0}, &cela);
+    mesto.setLocalScale({kMackaVelicina, kMackaVelicina, 1});
+    g.macka = napraviMacku(e, &mesto, {0, -1.05f, 0});
+    auto& figJela = napraviFiguruJela(e, &mesto, {0.95f, 1.25f, -0.6f});
+    auto& figKupanja = napraviFiguruKupanja(e, &mesto, {-0.95f, 1.25f, -0.6f});
+    auto& muve = napraviMuve(e, &mesto, {0, 0.2f, -0.7f});
     muve.setName("Muve");
     muve.setActive(false);
-    auto& oblak = napraviOblacic(e, &cela, {1.35f, 2.2f, -0.8f});
+    auto& oblak = napraviOblacic(e, &mesto, {1.35f, 2.2f, -0.8f});
     oblak.setName("OblacicGladnaMacka");
-    auto& efekat = papricica(e, &cela);
-    auto& slusa = slusanje(e, {1.05f, 1.35f, -0.9f});
+    auto& efekat = papricica(e, &mesto);
+    auto& slusa = slusanje(e, {1.2f, -0.55f, -0.9f});
 
     engine::SoundKit kit(22050);
     auto& km = object(e, "KontrolaMacke").addComponent<KontrolaMacke>();
@@ -146,8 +158,48 @@ GlavnaScena napraviGlavnu(engine::Engine& e) {
     ke.StepenPovecanjaEnergijeKupatilo = kPeriodi.cistocaGore;
     g.energija = &ke;
 
+    // The main screen, made after the needs: on the frame the back key closes a screen, the
+    // needs must still see that screen open (else they would take the key as "quit").
+    auto& glavni = object(e, "Glavni").addComponent<glavniEkran>();
+    glavni.IskljuciDressUpDugme = false;
+    glavni.IskljuciSpavanjeDugme = false;
+    glavni.IskljuciLeveDugmice = false;
+    glavni.SobePozadine.resize(8);
+    glavni.SobeDugmiciEkrani.resize(8);
+    glavni.AktivnaStanja.resize(8);
+    for (int soba : kSobe) glavni.SobePozadine[size_t(soba)] = g.pozadine[size_t(soba)];
+    glavni.OblacicGladnaMacka = &oblak;
+    glavni.MackaCela = &cela;
+    glavni.MackaAnim = g.macka.animator;
+    glavni.SkriptaMacka = &km;
+    glavni.kontrolaZvuka = g.zvuci;
+    glavni.HudCamera = g.hudCamera;
+    glavni.Odelo = g.macka.odelo;
+    auto& tama = tamnaSoba(e, nullptr);
+    tama.setActive(false);
+    glavni.TamnaSoba = &tama;
+    g.glavni = &glavni;
+
+    const TekstTabela tekstovi = TekstTabela::ucitaj(e);
+    glavna::Okruzenje o{e, glavni, *g.hudCamera, *g.zvuci, tekstovi, g.macka};
+    glavna::dugmad(o);
+    glavna::sobaIgra(o);
+    glavna::spavacaSoba(o);
+    glavna::pesme(o);
+    glavna::ostaleSobe(o);
+    auto& ekrani = object(e, "KontrolaEkrana").addComponent<kontrolaEkrana>();
+    glavna::ekrani(o, ekrani);
+    g.ekrani = &ekrani;
+    // The play room is the one showing until the main screen picks the starting room.
+    for (size_t i = 0; i < 8; ++i) {
+        if (auto* d = glavni.SobeDugmiciEkrani[i].get()) d->setActive(i == 0);
+        if (auto* s = glavni.AktivnaStanja[i].get()) s->setActive(i == 0);
+    }
+
     // The cloud hides the bedroom's light switch while it shows.
-    oblak.addComponent<ugasiOblakGladnaMacka>();
+    auto& oblakSvetlo = oblak.addComponent<ugasiOblakGladnaMacka>();
+    oblakSvetlo.upaliSvetlo = glavni.SijalicaOnOFF[0];
+    oblakSvetlo.ugasiSvetlo = glavni.SijalicaOnOFF[1];
     oblak.setActive(false);
     g.oblak = &oblak;
     return g;

@@ -9,6 +9,8 @@
 class KontrolaMacke;
 class KontrolaEnergija;
 class ZvuciSve;
+class glavniEkran;
+class kontrolaEkrana;
 namespace engine { class Camera; }
 
 namespace scenes {
@@ -30,6 +32,8 @@ struct GlavnaScena {
     KontrolaEnergija* energija = nullptr;
     std::array<IkonaPotrebe, 5> potrebe{};
     engine::GameObject* oblak = nullptr;
+    glavniEkran* glavni = nullptr;
+    kontrolaEkrana* ekrani = nullptr;
 };
 
 GlavnaScena napraviGlavnu(engine::Engine& e);

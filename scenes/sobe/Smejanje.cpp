@@ -9,7 +9,7 @@ namespace scenes {
 ColliderClickToggleFeedback& opremiSmejanje(engine::Engine& e, engine::GameObject& dugme, const Smejanje& s) {
     auto scope = e.building();
     auto& t = dugme.addComponent<ColliderClickToggleFeedback>();
-    t.lowSatietyTipMessage = s.savet;
+    t.lowSatietyTipTextIndex = s.savet;
     t.targetAnimator = s.animator;
     t.targetAudioSource = s.izvor;
     t.activeClip = s.zvuk;

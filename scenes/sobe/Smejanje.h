@@ -17,7 +17,7 @@ namespace scenes {
 // What a toggle is set up with. Unset references fall back to the toggle object's own
 // animation state machine and sound source; the other values start at the toggle's defaults.
 struct Smejanje {
-    std::string savet;  // the low-food tip, read from the text table by the caller
+    int savet = -1;  // the low-food tip: its entry in the main scene's text table
     engine::Animator* animator = nullptr;
     engine::AudioSource* izvor = nullptr;
     std::shared_ptr<const engine::AudioClip> zvuk;

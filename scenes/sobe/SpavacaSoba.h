@@ -1,7 +1,5 @@
 #pragma once
 // The bedroom's wiring and its two potion dialogs, for the main scene builder.
-#include <string>
-
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -21,18 +19,28 @@ namespace scenes {
 spavacaSoba& opremiSpavacuSobu(engine::Engine& e, engine::GameObject& spavanjeRoom, engine::TextMesh* brojPotiona,
                                engine::GameObject* slovaZ);
 
-// What a potion dialog says; read from the text table by the caller. Lines split at '\n'.
+// What a potion dialog says: entries of the main scene's text table ("Lokalizacija/" + the
+// stored language), by position. Lines split at '\n'. -1 leaves a text empty.
 struct TekstoviDijaloga {
-    std::string naslov;  // the title
-    std::string poruka;  // the message under it
-    std::string dugme;   // the wide button's label
+    int naslov = -1;  // the title
+    int poruka = -1;  // the message under it
+    int dugme = -1;   // the wide button's label
+};
+
+// A dialog as built, with its three texts (for the language reader to refill).
+struct Dijalog {
+    engine::GameObject* koren = nullptr;
+    engine::TextMesh* naslov = nullptr;
+    engine::TextMesh* poruka = nullptr;
+    engine::TextMesh* dugme = nullptr;
 };
 
 // The two dialogs' looks, on the interface layer in front of everything (their backdrop
-// "blokadaDijalog" catches every tap around the panel), created inactive. The offer has
-// "WatchDuggme" and "WatchVideoCloseDuggme"; the thanks has "OKDuggme" and "WatchVideoCloseDuggme".
-engine::GameObject& napraviWatchVideoDijalog(engine::Engine& e, const TekstoviDijaloga& t, engine::GameObject* parent);
-engine::GameObject& napraviWatchedVideoDijalog(engine::Engine& e, const TekstoviDijaloga& t, engine::GameObject* parent);
+// "blokadaDijalog" catches every tap around the panel), created inactive, named
+// "WatchVideoDijalog" and "WatchedVideoDijalog". The offer has "WatchDuggme" and
+// "WatchVideoCloseDuggme"; the thanks has "OKDuggme" and "WatchVideoCloseDuggme".
+Dijalog napraviWatchVideoDijalog(engine::Engine& e, const TekstoviDijaloga& t, engine::GameObject* parent);
+Dijalog napraviWatchedVideoDijalog(engine::Engine& e, const TekstoviDijaloga& t, engine::GameObject* parent);
 
 // Puts the dialog component on a dialog object (leave it inactive: showing it stops the game).
 // `hud` picks its buttons, `zvuci` plays their click.

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "game/localization/TekstTabela.h"
 #include "scenes/SceneKit.h"
 #include "scenes/art/Kuca.h"
 #include "scenes/sobe/SpavacaSoba.h"
@@ -63,8 +64,8 @@ engine::TextMesh& tekst(engine::Engine& e, const std::string& ime, engine::GameO
 }
 
 // A wide pill button named `ime` with its label; it squashes when pressed ("click_Button").
-void siroko(engine::Engine& e, const std::string& ime, const std::string& natpis, engine::GameObject& parent,
-            engine::Vec3 at) {
+engine::TextMesh& siroko(engine::Engine& e, const std::string& ime, const std::string& natpis,
+                         engine::GameObject& parent, engine::Vec3 at) {
     const float w = 2.7f, h = 0.82f, r = h / 2;
     auto& o = object(e, ime, at, &parent);
     o.addComponent<engine::BoxCollider>().size = {w, h, 0.3f};
@@ -79,6 +80,7 @@ void siroko(engine::Engine& e, const std::string& ime, const std::string& natpis
     auto& t = tekst(e, "Natpis", o, {0, -0.02f, -0.02f}, natpis, 0.36f, "bold", Color::white());
     t.outlineWidth = 0.03f;
     t.outlineColor = kZelenoTamno;
+    return t;
 }
 
 // Puts `o` and everything below it on the interface layer and above the other interface drawing.
@@ -87,9 +89,13 @@ void naVrh(engine::GameObject& o) {
     for (auto* r : o.getComponentsInChildren<engine::Renderer>(true)) r->sortingLayer = kSlojDijaloga;
 }
 
-engine::GameObject& karta(engine::Engine& e, const std::string& ime, const TekstoviDijaloga& t,
-                          const std::string& dugme, engine::GameObject* parent) {
+Dijalog karta(engine::Engine& e, const std::string& ime, const TekstoviDijaloga& t, const std::string& dugme,
+              engine::GameObject* parent) {
+    TekstTabela tabela;  // stays empty (and unread) when the dialog has no texts
+    if (t.naslov >= 0 || t.poruka >= 0 || t.dugme >= 0) tabela = TekstTabela::ucitaj(e);
+    Dijalog d;
     auto& root = object(e, ime, {0, 0, kDubinaDijaloga}, parent);
+    d.koren = &root;
 
     auto& blokada = object(e, "blokadaDijalog", {}, &root);
     blokada.addComponent<engine::BoxCollider>().size = {40, 40, 0.1f};
@@ -113,9 +119,10 @@ engine::GameObject& karta(engine::Engine& e, const std::string& ime, const Tekst
         s.add(z, Paint(Color::hex(0xfff3c0, 0.9f)));
     }
 
-    auto& naslov = tekst(e, "Naslov", panel, {0, (zag + y1) / 2, -0.05f}, t.naslov, 0.44f, "bold", Color::white());
-    naslov.outlineWidth = 0.035f;
-    naslov.outlineColor = kZaglavljeTamno;
+    d.naslov = &tekst(e, "Naslov", panel, {0, (zag + y1) / 2, -0.05f}, tabela.tekst(t.naslov), 0.44f, "bold",
+                      Color::white());
+    d.naslov->outlineWidth = 0.035f;
+    d.naslov->outlineColor = kZaglavljeTamno;
 
     auto& sjaj = crtez(e, "SjajPotion", panel, {0, 0.45f, -0.04f}, 2);
     Path krug;
@@ -123,22 +130,22 @@ engine::GameObject& karta(engine::Engine& e, const std::string& ime, const Tekst
     sjaj.add(krug, Paint::radial({0, 0}, 0.62f, {{0, Color::hex(0xfff0a8, 0.95f)}, {1, Color::hex(0xffd25c, 0)}}));
     ikona(e, "IkonaPotion", Ikona::Napitak, {0, 0.45f, -0.06f}, &panel, 0.5f);
 
-    tekst(e, "Poruka", panel, {0, -0.52f, -0.05f}, t.poruka, 0.27f, "normal", kObrub);
-    siroko(e, dugme, t.dugme, panel, {0, -1.45f, -0.15f});
+    d.poruka = &tekst(e, "Poruka", panel, {0, -0.52f, -0.05f}, tabela.tekst(t.poruka), 0.27f, "normal", kObrub);
+    d.dugme = &siroko(e, dugme, tabela.tekst(t.dugme), panel, {0, -1.45f, -0.15f});
     scenes::dugme(e, "WatchVideoCloseDuggme", Ikona::Zatvori, {x - 0.18f, y1 - 0.18f, -0.2f}, &panel, 0.7f);
 
     naVrh(root);
     root.setActive(false);
-    return root;
+    return d;
 }
 
 }  // namespace
 
-engine::GameObject& napraviWatchVideoDijalog(engine::Engine& e, const TekstoviDijaloga& t, engine::GameObject* parent) {
+Dijalog napraviWatchVideoDijalog(engine::Engine& e, const TekstoviDijaloga& t, engine::GameObject* parent) {
     return karta(e, "WatchVideoDijalog", t, "WatchDuggme", parent);
 }
 
-engine::GameObject& napraviWatchedVideoDijalog(engine::Engine& e, const TekstoviDijaloga& t, engine::GameObject* parent) {
+Dijalog napraviWatchedVideoDijalog(engine::Engine& e, const TekstoviDijaloga& t, engine::GameObject* parent) {
     return karta(e, "WatchedVideoDijalog", t, "OKDuggme", parent);
 }
 

@@ -3,6 +3,8 @@
 // loop costs, and the ways the laugh ends.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "engine/animation/Animator.h"
@@ -15,6 +17,7 @@
 #include "engine/render/Gui.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/Resources.h"
 #include "game/pet/KontrolaEnergija.h"
 #include "game/pet/KontrolaMacke.h"
 #include "game/pet/rooms/ColliderClickToggleFeedback.h"
@@ -36,11 +39,31 @@ void resetujSve() {
 
 constexpr Color kCrveno{1, 0, 0, 1};
 const char* const kSavet = "Feed the cat first";
+constexpr int kSavetIndeks = 2;  // the tip's entry in the main scene's table
+
+// A packaged-assets folder of its own with main-scene tables in two languages.
+struct Tabele {
+    std::filesystem::path koren;
+    Tabele() {
+        koren = std::filesystem::temp_directory_path() /
+                ("purr-smeh-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::create_directories(koren / "Lokalizacija");
+        std::ofstream(koren / "Lokalizacija" / "Engleski.xml")
+            << "<tekstovi><t>zero</t><t>one</t><t>" << kSavet << "</t></tekstovi>";
+        std::ofstream(koren / "Lokalizacija" / "Srpski.xml")
+            << "<tekstovi><t>nula</t><t>jedan</t><t>Prvo nahrani macu</t></tekstovi>";
+    }
+    ~Tabele() {
+        std::error_code ec;
+        std::filesystem::remove_all(koren, ec);
+    }
+};
 
 // A toggle button "DugmeSmeh" (with its own laugh states and sound source) under "Holder", its
 // indicator "btn-belo2" beside it, a child collider on the button, another collider "Drugde", and
 // the needs model with every need saved just now (food at `hrana`) unless there is none.
 struct Smeh {
+    Tabele tabele;
     Engine e;
     Driver drive{e};
     KontrolaEnergija* ke = nullptr;
@@ -53,6 +76,7 @@ struct Smeh {
 
     Smeh(std::optional<int> hrana, bool saPotrebama, scenes::Smejanje s = {}, float duzinaSmeha = 1) {
         resetujSve();
+        e.resources().setRoot(tabele.koren);
         if (hrana) e.prefs().setInt("EnergijaKuhinja", *hrana);
         auto scope = e.building();
         auto& cam = e.createObject("Main Camera");
@@ -77,7 +101,7 @@ struct Smeh {
         drugde.setLocalPosition({2, -2, 0});
         drugde.addComponent<BoxCollider>();
 
-        s.savet = kSavet;
+        s.savet = kSavetIndeks;
         s.zvuk = zvuk;
         smeh = &scenes::opremiSmejanje(e, dugme, s);
     }
@@ -99,9 +123,9 @@ struct Smeh {
             *p = 1000;
     }
     int hrana() { return ke ? int(ke->energijaKuhinjaNivo()) : e.prefs().getInt("EnergijaKuhinja", -99); }
-    const Gui::Label* savet() {
+    const Gui::Label* savet(const std::string& tekst = kSavet) {
         for (const auto& l : e.gui().labels())
-            if (l.text == kSavet) return &l;
+            if (l.text == tekst) return &l;
         return nullptr;
     }
     // Runs until the game clock reads `t` seconds.
@@ -198,6 +222,19 @@ TEST(SobaSmejanje, TheTipKeepsItsSmallestLengthAndSize) {
     EXPECT_NE(t.savet(), nullptr);
     t.drive.advance(0.1);
     EXPECT_EQ(t.savet(), nullptr);  // 0.2 s at least, not 0
+}
+
+TEST(SobaSmejanje, TheTipIsReadInTheLanguageOfTheMomentItShows) {
+    Smeh t(10, false);
+    t.drive.frames(1);
+    t.smeh->ShowLowSatietyTip();
+    t.drive.frames(1);
+    EXPECT_NE(t.savet(), nullptr);
+    t.e.prefs().setString("jezik", "Srpski");  // the player switched language in the settings
+    t.smeh->ShowLowSatietyTip();
+    t.drive.frames(1);
+    EXPECT_NE(t.savet("Prvo nahrani macu"), nullptr);
+    EXPECT_EQ(t.e.gui().labels().size(), 1u);
 }
 
 // ---------------------------------------------------------------- what a laugh costs

@@ -3,6 +3,8 @@
 // standing still while one shows).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "engine/animation/Animator.h"
@@ -14,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/Resources.h"
 #include "game/pet/KontrolaEnergija.h"
 #include "game/pet/KontrolaMacke.h"
 #include "game/pet/rooms/Potioni.h"
@@ -40,11 +43,29 @@ void resetujSve() {
     kontrolaEkrana::izIgrica = false;
 }
 
+// A packaged-assets folder of its own with the English main-scene table, removed afterwards.
+struct Tabela {
+    std::filesystem::path koren;
+    Tabela() {
+        koren = std::filesystem::temp_directory_path() /
+                ("purr-soba-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::create_directories(koren / "Lokalizacija");
+        std::ofstream(koren / "Lokalizacija" / "Engleski.xml")
+            << "<tekstovi><t>Sleep potion</t><t>Watch a video\nfor a potion</t><t>Watch</t>"
+               "<t>Thank you</t><t>A potion for you</t><t>OK</t></tekstovi>";
+    }
+    ~Tabela() {
+        std::error_code ec;
+        std::filesystem::remove_all(koren, ec);
+    }
+};
+
 // A small main scene: the two cameras, the sound player, the cat (a head collider and its
 // animation state machine), the needs model when asked for, the bedroom with its count and Z
 // letters, and both dialogs as the scene builder makes them. `potreneNaKraju` puts the needs
 // model after the dialogs, so its per-frame step runs after theirs.
 struct Spavaca {
+    Tabela tabela;
     Engine e;
     Driver drive{e};
     Camera* hud = nullptr;
@@ -57,9 +78,11 @@ struct Spavaca {
     GameObject* slovaZ = nullptr;
     GameObject* ponuda = nullptr;   // the watch-video dialog
     GameObject* hvala = nullptr;    // the watched-video dialog
+    scenes::Dijalog dPonuda, dHvala;
 
     explicit Spavaca(std::optional<int> potioni, bool saPotrebama = false, bool potrebeNaKraju = false) {
         resetujSve();
+        e.resources().setRoot(tabela.koren);
         if (potioni) e.prefs().setInt("kolicinaPotoins", *potioni);
         e.prefs().setString("OstavljenDaSpava", "ne");
         auto scope = e.building();
@@ -96,10 +119,11 @@ struct Spavaca {
         slovaZ = &e.createObject("Z", soba);
         slovaZ->setActive(false);
         scenes::opremiSpavacuSobu(e, *soba, broj, slovaZ);
-        scenes::TekstoviDijaloga t{"Sleep potion", "Watch a video\nfor a potion", "Watch"};
-        ponuda = &scenes::napraviWatchVideoDijalog(e, t, nullptr);
+        dPonuda = scenes::napraviWatchVideoDijalog(e, {0, 1, 2}, nullptr);
+        ponuda = dPonuda.koren;
         scenes::opremiWatchVideoDijalog(e, *ponuda, hud, zvuci);
-        hvala = &scenes::napraviWatchedVideoDijalog(e, {"Thank you", "A potion for you", "OK"}, nullptr);
+        dHvala = scenes::napraviWatchedVideoDijalog(e, {3, 4, 5}, nullptr);
+        hvala = dHvala.koren;
         scenes::opremiWatchedVideoDijalog(e, *hvala, hud, zvuci);
         if (saPotrebama && potrebeNaKraju) potrebe();
     }
@@ -222,6 +246,17 @@ TEST(SobaSpavacaDijalog, AnOpenDialogFreezesNeedsAndTimedAnimationsUntilItCloses
     EXPECT_LT(t.ke->energijaSpavacaSobaNivo(), sleep);
 }
 
+TEST(SobaSpavacaDijalog, TextsComeFromTheTextTable) {
+    Spavaca t(1);
+    EXPECT_EQ(t.dPonuda.naslov->text, "Sleep potion");
+    EXPECT_EQ(t.dPonuda.poruka->text, "Watch a video\nfor a potion");
+    EXPECT_EQ(t.dPonuda.dugme->text, "Watch");
+    EXPECT_EQ(t.dHvala.naslov->text, "Thank you");
+    EXPECT_EQ(t.dHvala.dugme->text, "OK");
+    EXPECT_FALSE(t.ponuda->activeSelf());  // built closed: an open one would stop the game
+    EXPECT_FALSE(t.hvala->activeSelf());
+}
+
 TEST(SobaSpavacaDijalog, ButtonsActOnlyWhenReleasedOverTheButtonPressed) {
     Spavaca t(1);
     t.drive.frames(1);
@@ -271,6 +306,19 @@ TEST(SobaSpavacaDijalog, ThanksDialogClosesWithEitherButtonAndTheClick) {
         EXPECT_FALSE(KM::aktivnidodatniekrani);
         EXPECT_EQ(t.potioni(), 3);  // the host paid already; the dialog only thanks
     }
+}
+
+TEST(SobaSpavacaDijalog, TheGameStaysStoppedUntilTheLastOfTwoDialogsCloses) {
+    Spavaca t(1);
+    t.drive.frames(1);
+    t.ponuda->setActive(true);
+    t.hvala->setActive(true);  // the host reported the video while the offer still showed
+    t.ponuda->setActive(false);
+    EXPECT_EQ(t.e.time().timeScale(), 0.0f);
+    EXPECT_TRUE(KM::aktivnidodatniekrani);
+    ASSERT_TRUE(t.drive.tap("OKDuggme"));
+    EXPECT_EQ(t.e.time().timeScale(), 1.0f);
+    EXPECT_FALSE(KM::aktivnidodatniekrani);
 }
 
 TEST(SobaSpavacaDijalog, BackKeyClosesTheDialogWithoutQuittingTheGame) {

@@ -7,11 +7,16 @@
 
 #include "engine/backend/headless/Driver.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/Preferences.h"
 #include "game/pet/KontrolaMacke.h"
 #include "game/pet/rooms/Pokloni.h"
 #include "game/pet/rooms/sobaZaIgru.h"
 #include "game/platform/Komunikacija.h"
+#include "game/ui/glavniEkran.h"
+#include "scenes/art/Kuca.h"
+#include "scenes/sobe/SpavacaSoba.h"
 #include "scenes/sobe/SobaZaIgru.h"
 
 using namespace engine;
@@ -25,7 +30,9 @@ struct Prijemnik : Component {
     Prijemnik() {
         on("PremiumAnimacije", &Prijemnik::animacija);
         on("ProveriVideoReklame", &Prijemnik::proveri);
+        on("PustiVideoReklame", &Prijemnik::pusti);
     }
+    void pusti() { poruke.push_back({"PustiVideoReklame", time().time()}); }
     void animacija(int a) { poruke.push_back({"PremiumAnimacije " + std::to_string(a), time().time()}); }
     void proveri() { poruke.push_back({"ProveriVideoReklame", time().time()}); }
     std::vector<double> kada(const std::string& p) const {
@@ -177,6 +184,58 @@ TEST(SobaZaIgruKovceg, AReturnDuringAChecksRestartsItInsteadOfRunningTwo) {
     EXPECT_TRUE(t.vidiSe());
     t.doSekunde(20);
     EXPECT_EQ(t.most->kada("ProveriVideoReklame").size(), 4u);  // one of the first run, three of the new
+}
+
+TEST(SobaZaIgruKovceg, TheFirstPressOpensTheVideoDialogEvenWithoutAVideo) {
+    // The chest with the main screen's button handling and the watch-video dialog.
+    KM::resetStatics();
+    Komunikacija::resetStatics();
+    Engine e;
+    Driver drive(e, 0.05f);
+    Prijemnik* most = nullptr;
+    GameObject* kovceg = nullptr;
+    GameObject* dijalog = nullptr;
+    e.prefs().setInt("sesija", 4);  // a later launch: the tutorial marker is there from the first
+    e.prefs().setString("tutorijal", "sadsadasdsad");
+    {
+        auto scope = e.building();
+        auto& h = e.createObject("HudCamera");
+        h.setLocalPosition({0, 0, -10});
+        auto& hud = h.addComponent<Camera>();
+        hud.cullingMask = 1 << scenes::kSlojInterfejs;
+        most = &e.createObject("Komunikacija").addComponent<Prijemnik>();
+        auto& soba = e.createObject("GameRoom");
+        kovceg = &e.createObject("KovcegDuggme", &soba);
+        kovceg->setLayer(scenes::kSlojInterfejs);
+        kovceg->addComponent<BoxCollider>();
+        scenes::opremiSobuZaIgru(e, soba, kovceg);
+        dijalog = scenes::napraviWatchVideoDijalog(e, {}, nullptr).koren;
+        scenes::opremiWatchVideoDijalog(e, *dijalog, &hud, nullptr);
+        auto& glavni = e.createObject("Glavni").addComponent<glavniEkran>();
+        glavni.HudCamera = &hud;
+        glavni.watchVideoEkarn = dijalog;
+    }
+    Komunikacija::imaVideoReklame = true;
+    drive.advance(2.2);
+    ASSERT_TRUE(kovceg->activeSelf());
+    ASSERT_FALSE(Komunikacija::imaAdMobVideo);
+
+    ASSERT_TRUE(drive.tap("KovcegDuggme"));
+    EXPECT_TRUE(dijalog->activeSelf());
+    EXPECT_EQ(e.time().timeScale(), 0.0f);
+    EXPECT_TRUE(e.prefs().hasKey("PrviPutWatchVideoDijalog"));
+    const double stalo = e.time().time();
+    drive.advance(5);
+    EXPECT_EQ(e.time().time(), stalo);  // the chest's checks wait with the game
+
+    ASSERT_TRUE(drive.tap("WatchVideoCloseDuggme"));
+    ASSERT_FALSE(dijalog->activeSelf());
+    ASSERT_TRUE(drive.tap("KovcegDuggme"));  // later presses open it only for a fallback video
+    EXPECT_FALSE(dijalog->activeSelf());
+    EXPECT_EQ(e.time().timeScale(), 1.0f);
+    EXPECT_EQ(most->kada("PustiVideoReklame").size(), 1u);
+    KM::resetStatics();
+    Komunikacija::resetStatics();
 }
 
 // ---------------------------------------------------------------- gifts

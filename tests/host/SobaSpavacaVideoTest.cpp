@@ -59,7 +59,7 @@ struct VideoZaPotion : ::testing::Test {
         soba = &e.createObject("SpavanjeRoom");
         broj = &e.createObject("BrojPotiona", soba).addComponent<TextMesh>();
         scenes::opremiSpavacuSobu(e, *soba, broj, nullptr);
-        dijalog = &scenes::napraviWatchVideoDijalog(e, {"Potion", "Watch a video", "Watch"}, nullptr);
+        dijalog = scenes::napraviWatchVideoDijalog(e, {}, nullptr).koren;
         scenes::opremiWatchVideoDijalog(e, *dijalog, &hud, &zvuci);
     }
     void TearDown() override { resetujSve(); }
@@ -81,7 +81,7 @@ struct VideoZaPotion : ::testing::Test {
 
 TEST_F(VideoZaPotion, RewardAddsAPotionRefreshesTheBedroomAndClosesTheDialog) {
     e.prefs().setInt("kolicinaPotoins", 0);
-    drive.frames(1);
+    e.send("SpavanjeRoom", "PodesiBrojPotiona");
     ASSERT_EQ(broj->text, "0");
     gledaj();
     EXPECT_EQ(host->count("GameVideo"), 1);

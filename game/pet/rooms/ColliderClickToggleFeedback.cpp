@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Gui.h"
 #include "engine/render/Renderer.h"
+#include "game/localization/TekstTabela.h"
 #include "game/pet/KontrolaEnergija.h"
 #include "game/platform/Komunikacija.h"
 #include "game/start/Kljucevi.h"
@@ -39,7 +40,7 @@ void ColliderClickToggleFeedback::awake() {
         originalColor_ = indicator_->color;
         originalColorFound_ = true;
     }
-    if (lowSatietyTipMessage.empty())
+    if (lowSatietyTipMessage.empty() && lowSatietyTipTextIndex < 0)
         log().warning("ColliderClickToggleFeedback on '" + self.name() + "': no tip text wired");
 }
 
@@ -186,6 +187,10 @@ void ColliderClickToggleFeedback::update() {
 // ---------------------------------------------------------------- the tip
 
 void ColliderClickToggleFeedback::ShowLowSatietyTip() {
+    if (lowSatietyTipTextIndex >= 0) {
+        std::string t = TekstTabela::ucitaj(engine()).tekst(lowSatietyTipTextIndex);
+        if (!t.empty()) lowSatietyTipMessage = std::move(t);
+    }
     lowSatietyTipUntilTime_ = time().unscaledTime() + std::max(lowSatietyTipDuration, 0.2f);
 }
 

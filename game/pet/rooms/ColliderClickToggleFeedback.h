@@ -33,9 +33,11 @@ public:
     bool clickOtherPlaceToCancel = false;
     int minHungerRequiredPercent = 50;
     int consumeHungerPercentOnActivate = 20;
-    // The tip's text comes from the scene (it is read from the text table there); a toggle left
-    // without one shows an empty tip and says so on the log.
+    // The tip's text: the entry `lowSatietyTipTextIndex` of the main scene's text table
+    // ("Lokalizacija/" + the stored language), read each time the tip shows so it follows the
+    // language; without an index (-1), or when the entry is empty, the scene-set message.
     std::string lowSatietyTipMessage;
+    int lowSatietyTipTextIndex = -1;
     float lowSatietyTipDuration = 1.6f;                  // seconds, at least 0.2
     engine::Vec2 lowSatietyTipOffset{0, 120};            // screen pixels
     int lowSatietyTipFontSize = 46;                      // at least 18
@@ -43,8 +45,8 @@ public:
     // draws in its own font and has no choice of font.
     std::string lowSatietyTipFont;
 
-    // Pick lengths: the press that cancels from elsewhere, and the press on the toggle itself
-    // (as far as the main camera sees).
+    // How far a press elsewhere is picked (a press on the toggle reaches as far as the main
+    // camera sees).
     static constexpr float kDuzinaOtkazivanja = 200;
     // The tip box.
     static constexpr float kSirinaSavetaMax = 700, kVisinaSaveta = 92, kIvicaSaveta = 40;

@@ -12,10 +12,14 @@ void VideoDijalog::onEnable() {
 }
 
 void VideoDijalog::onDisable() {
-    time().setTimeScale(1);
-    KontrolaMacke::aktivnidodatniekrani = false;
     rez_.clear();
     zatvoriNaKraju_ = false;
+    // The thanks can come up over the offer (the host reports the video while the offer still
+    // shows); the game stays stopped until the last of them closes.
+    for (auto* d : engine().findObjectsOfType<VideoDijalog>())
+        if (d != this && d->isActiveAndEnabled()) return;
+    time().setTimeScale(1);
+    KontrolaMacke::aktivnidodatniekrani = false;
 }
 
 void VideoDijalog::zatvori() { gameObject().setActive(false); }
