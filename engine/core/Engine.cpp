@@ -36,10 +36,12 @@ Engine::Engine()
 Engine::~Engine() {
     tasks_.clear();
     invokes_.clear();
-    std::vector<GameObject*> roots;
+    // Weak: a component's last hooks may move or remove other objects meanwhile.
+    std::vector<Ref<GameObject>> roots;
     for (auto& o : objects_)
-        if (!o->parent()) roots.push_back(o.get());
-    for (auto* r : roots) destroyNow(*r);
+        if (!o->parent()) roots.emplace_back(o.get());
+    for (auto& r : roots)
+        if (GameObject* g = r.get()) destroyNow(*g);
     objects_.clear();
     if (gCurrent == this) gCurrent = nullptr;
 }
@@ -195,10 +197,11 @@ void Engine::destroyNow(GameObject& o) {
 }
 
 void Engine::unloadSceneObjects() {
-    std::vector<GameObject*> roots;
+    std::vector<Ref<GameObject>> roots;
     for (auto& o : objects_)
-        if (!o->parent_ && !o->persistent_) roots.push_back(o.get());
-    for (auto* r : roots) destroyNow(*r);
+        if (!o->parent_ && !o->persistent_) roots.emplace_back(o.get());
+    for (auto& r : roots)
+        if (GameObject* g = r.get()) destroyNow(*g);
 }
 
 // ---------------------------------------------------------------- lifecycle

@@ -92,6 +92,17 @@ inline int lutIndex(float t, Paint::Spread spread) {
     return int(u * 255.f + 0.5f);
 }
 
+// Gradient positions this close to the gradient convert to slots without overflow.
+inline bool inRange(float t) { return std::abs(t) < 1e6f; }
+
+// lutIndex for Pad and t in range, clamped after the conversion so that loops of it vectorise
+// (the compiler keeps float compares as branches).
+inline int padSlot(float t) {
+    int s = int(t * 255.f + 0.5f);
+    s = s < 0 ? 0 : s;
+    return s > 255 ? 255 : s;
+}
+
 // Source-over of a packed premultiplied source (R, G, B, A bytes in memory order) onto a
 // straight-alpha pixel; the common opaque-destination case in two multiplies.
 inline void blendPacked(uint8_t* d, uint32_t src) {
@@ -121,6 +132,14 @@ bool opaqueTarget(const uint8_t* d, int n) {
         all &= p;
     }
     return (all >> 24) == 0xFF;
+}
+
+// n pixels set to p: an opaque colour with whole coverage, four pixels a store.
+void fillPixels(uint8_t* d, int n, uint32_t p) {
+    const uint32_t four[4] = {p, p, p, p};
+    int i = 0;
+    for (; i + 4 <= n; i += 4) std::memcpy(d + i * 4, four, 16);
+    for (; i < n; ++i) std::memcpy(d + i * 4, &p, 4);
 }
 
 // Source-over of premultiplied s onto the opaque pixel at p.
@@ -169,6 +188,8 @@ struct Canvas::Shader {
     uint8_t lut[256][4];
     // Every colour it produces has alpha 255: whole-coverage pixels just take it.
     bool opaque = false;
+    // Gradient rows are worked out this many pixels at a time.
+    static constexpr int kChunk = 64;
     Paint::Spread spread = Paint::Spread::Pad;
     // Device pixel -> paint space (gradient user space, or image texel space).
     Affine inverse;
@@ -250,26 +271,45 @@ struct Canvas::Shader {
             break;
         }
         case Kind::Linear: {
-            float t = tx * (float(x0) + 0.5f) + ty * Y + t0;
-            if (spread == Paint::Spread::Pad) {
-                // The common case without the per-pixel spread switch (same slots as lutIndex).
-                for (int x = x0; x < x1; ++x, out += 4, t += tx) {
-                    float u = t > 0.f ? (t < 1.f ? t : 1.f) : 0.f;
-                    std::memcpy(out, lut[int(u * 255.f + 0.5f)], 4);
-                }
+            const float ta = tx * (float(x0) + 0.5f) + ty * Y + t0;
+            if (x1 - x0 < 8) {
+                // Edge pixels come a few at a time.
+                for (int i = 0; i < x1 - x0; ++i, out += 4) std::memcpy(out, lut[lutIndex(ta + float(i) * tx, spread)], 4);
                 break;
             }
-            for (int x = x0; x < x1; ++x, out += 4, t += tx) {
-                std::memcpy(out, lut[lutIndex(t, spread)], 4);
+            int slots[kChunk];
+            for (int x = x0; x < x1; x += kChunk) {
+                const int n = std::min(kChunk, x1 - x);
+                const float t1 = ta + float(x - x0) * tx;
+                // Linear along the row: in range at both ends means in range throughout.
+                if (spread == Paint::Spread::Pad && inRange(t1) && inRange(t1 + float(n - 1) * tx)) {
+                    for (int i = 0; i < n; ++i) slots[i] = padSlot(t1 + float(i) * tx);
+                } else {
+                    for (int i = 0; i < n; ++i) slots[i] = lutIndex(t1 + float(i) * tx, spread);
+                }
+                for (int i = 0; i < n; ++i, out += 4) std::memcpy(out, lut[slots[i]], 4);
             }
             break;
         }
         case Kind::Radial: {
-            Point q = inverse.apply({float(x0) + 0.5f, Y});
-            for (int x = x0; x < x1; ++x, out += 4, q.x += inverse.a, q.y += inverse.b) {
-                float dx = q.x - center.x, dy = q.y - center.y;
-                float t = (std::sqrt(dx * dx + dy * dy) - r0) * invSpan;
-                std::memcpy(out, lut[lutIndex(t, spread)], 4);
+            const Point qa = inverse.apply({float(x0) + 0.5f, Y});
+            int slots[kChunk];
+            float t[kChunk];
+            for (int x = x0; x < x1; x += kChunk) {
+                const int n = std::min(kChunk, x1 - x);
+                const float qx = qa.x + float(x - x0) * inverse.a - center.x;
+                const float qy = qa.y + float(x - x0) * inverse.b - center.y;
+                for (int i = 0; i < n; ++i) {
+                    float dx = qx + float(i) * inverse.a, dy = qy + float(i) * inverse.b;
+                    t[i] = (std::sqrt(dx * dx + dy * dy) - r0) * invSpan;
+                }
+                // The distance along a row is convex: its largest values are at the ends.
+                if (spread == Paint::Spread::Pad && inRange(t[0]) && inRange(t[n - 1]) && inRange(r0 * invSpan)) {
+                    for (int i = 0; i < n; ++i) slots[i] = padSlot(t[i]);
+                } else {
+                    for (int i = 0; i < n; ++i) slots[i] = lutIndex(t[i], spread);
+                }
+                for (int i = 0; i < n; ++i, out += 4) std::memcpy(out, lut[slots[i]], 4);
             }
             break;
         }
@@ -341,6 +381,20 @@ void Canvas::clear(Color color) {
     for (int y = 1; y < target_->height(); ++y) std::memcpy(p + size_t(y) * rowBytes, p, rowBytes);
 }
 
+size_t Canvas::flatten(const Path& path, float tolerance) {
+    // A shape is mostly filled and then outlined: the second time, the same path flattens the same.
+    auto verbs = path.verbs();
+    auto points = path.points();
+    if (tolerance == flatTolerance_ && std::equal(verbs.begin(), verbs.end(), flatVerbs_.begin(), flatVerbs_.end()) &&
+        std::equal(points.begin(), points.end(), flatPoints_.begin(), flatPoints_.end()))
+        return flatCount_;
+    flatVerbs_.assign(verbs.begin(), verbs.end());
+    flatPoints_.assign(points.begin(), points.end());
+    flatTolerance_ = tolerance;
+    flatCount_ = path.flattenInto(tolerance, contours_);
+    return flatCount_;
+}
+
 void Canvas::rasterizeContours(std::span<const Contour> contours) {
     for (const Contour& c : contours) raster_.addPolygon(c.points.data(), c.points.size(), state_.transform);
 }
@@ -357,7 +411,7 @@ void Canvas::fill(const Path& path, const Paint& paint, FillRule rule) {
     if (path.empty() || paint.invisible() || state_.alpha <= 0.f) return;
     IntRect clip = deviceClip();
     if (clip.empty()) return;
-    size_t n = path.flattenInto(localTolerance(), contours_);
+    size_t n = flatten(path, localTolerance());
     raster_.reset(clip);
     rasterizeContours({contours_.data(), n});
     paintCoverage(paint, rule);
@@ -384,7 +438,7 @@ void Canvas::stroke(const Path& path, const Paint& paint, const StrokeStyle& sty
         s.width = 1.f / scale;
     }
     float tol = localTolerance();
-    size_t n = path.flattenInto(tol, contours_);
+    size_t n = flatten(path, tol);
     stroker_.stroke({contours_.data(), n}, s, tol, outline_);
     raster_.reset(clip);
     rasterizeOutline();
@@ -519,8 +573,7 @@ void Canvas::shadeCoverage(Shader& shader, FillRule rule) {
             const uint32_t s = c == 255 ? color_ : scaleBytes(color_, c);
             const uint32_t sa = s >> 24;
             if (sa == 255) {
-                // Opaque colour, whole coverage: a plain store.
-                for (int i = 0; i < n; ++i) std::memcpy(d + i * 4, &s, 4);
+                fillPixels(d, n, s);
             } else if (sa != 0) {
                 if (opaqueTarget(d, n)) overConstant(d, n, s);
                 else
@@ -613,6 +666,37 @@ void Canvas::blitAligned(const Image& image, int dx, int dy, const IntRect& src,
                      uint32_t(std::clamp(tint.b, 0.f, 1.f) * a * 256.f + 0.5f), uint32_t(a * 256.f + 0.5f)};
     if (t[3] == 0) return;
     const bool plain = t[0] == 256 && t[1] == 256 && t[2] == 256 && t[3] == 256;
+    // Glyph images are white with their coverage in alpha: a white texel premultiplies to its
+    // alpha in every byte.
+    auto premultiply = [](uint32_t px, uint32_t sa) {
+        if ((px & 0x00FFFFFFu) == 0x00FFFFFFu) return sa * 0x01010101u;
+        return (scaleBytes(px, sa) & 0x00FFFFFFu) | (px & 0xFF000000u);
+    };
+    if (plain) {
+        for (int y = dst.y; y < dst.bottom(); ++y) {
+            const uint8_t* s = image.row(src.y + y - dy) + (src.x + dst.x - dx) * 4;
+            uint8_t* d = target_->row(y) + dst.x * 4;
+            for (int x = 0; x < dst.w; ++x, s += 4, d += 4) {
+                uint32_t px;
+                std::memcpy(&px, s, 4);
+                uint32_t sa = px >> 24;
+                if (sa == 0) continue;
+                blendPacked(d, sa == 255 ? px : premultiply(px, sa));
+            }
+        }
+        return;
+    }
+    auto shade = [&](uint32_t px) {
+        uint32_t sa = px >> 24;
+        if (sa != 255) px = premultiply(px, sa);
+        return pack((px & 0xFF) * t[0] >> 8, ((px >> 8) & 0xFF) * t[1] >> 8, ((px >> 16) & 0xFF) * t[2] >> 8,
+                    sa * t[3] >> 8);
+    };
+    // Tinted (coloured text): white texels looked up by alpha.
+    uint32_t white[256];
+    const bool table = size_t(dst.w) * size_t(dst.h) >= 1024;
+    if (table)
+        for (uint32_t a8 = 1; a8 < 256; ++a8) white[a8] = shade(0x00FFFFFFu | (a8 << 24));
     for (int y = dst.y; y < dst.bottom(); ++y) {
         const uint8_t* s = image.row(src.y + y - dy) + (src.x + dst.x - dx) * 4;
         uint8_t* d = target_->row(y) + dst.x * 4;
@@ -621,11 +705,7 @@ void Canvas::blitAligned(const Image& image, int dx, int dy, const IntRect& src,
             std::memcpy(&px, s, 4);
             uint32_t sa = px >> 24;
             if (sa == 0) continue;
-            if (sa != 255) px = (scaleBytes(px, sa) & 0x00FFFFFFu) | (px & 0xFF000000u);
-            if (!plain)
-                px = pack((px & 0xFF) * t[0] >> 8, ((px >> 8) & 0xFF) * t[1] >> 8, ((px >> 16) & 0xFF) * t[2] >> 8,
-                          sa * t[3] >> 8);
-            blendPacked(d, px);
+            blendPacked(d, table && (px & 0x00FFFFFFu) == 0x00FFFFFFu ? white[sa] : shade(px));
         }
     }
 }

@@ -114,6 +114,8 @@ private:
     struct Shader;  // per-pixel colour source, built from a Paint or an image draw
     float localTolerance() const;
     IntRect deviceClip() const;
+    // Flattens `path` into contours_ (or finds it there already); returns how many contours.
+    size_t flatten(const Path& path, float tolerance);
     void rasterizeContours(std::span<const Contour> contours);
     void rasterizeOutline();
     void paintCoverage(const Paint& paint, FillRule rule);
@@ -128,7 +130,12 @@ private:
     Rasterizer raster_;
     Stroker stroker_;
     StrokeOutline outline_;
-    std::vector<Contour> contours_;  // flattenInto() fills the first ones
+    // The last path flattened, and how: contours_[0, flatCount_) hold it.
+    std::vector<Contour> contours_;
+    std::vector<Path::Verb> flatVerbs_;
+    std::vector<Point> flatPoints_;
+    float flatTolerance_ = -1.f;
+    size_t flatCount_ = 0;
     std::vector<uint32_t> rowColors_;
 };
 

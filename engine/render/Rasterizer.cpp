@@ -53,16 +53,16 @@ void Rasterizer::reset(const IntRect& clip) {
     flats_.clear();
     markBox_ = {};
     markedCount_ = 0;
-    minX_ = minY_ = 1e30f;
-    maxX_ = maxY_ = -1e30f;
+    extent_ = {1e30f, -1e30f, 1e30f, -1e30f};
 }
 
-inline void Rasterizer::addEdge(Point a, Point b) {
+// The edge a-b, its bounds added to `ext`; clipTop and clipBottom are the clip's rows as floats.
+inline void Rasterizer::pushEdge(Point a, Point b, Extent& ext, float clipTop, float clipBottom) {
     // v - v is 0 for every finite v and NaN otherwise.
     if ((a.x - a.x) + (a.y - a.y) + (b.x - b.x) + (b.y - b.y) != 0.f) return;
     if (a.y == b.y) {
         // No area, but markCrossings() must see it.
-        if (a.x != b.x && a.y >= float(clip_.y) && a.y <= float(clip_.bottom()))
+        if (a.x != b.x && a.y >= clipTop && a.y <= clipBottom)
             flats_.push_back({a.x, a.y, b.x, b.y, std::min(a.x, b.x), std::max(a.x, b.x)});
         return;
     }
@@ -72,38 +72,41 @@ inline void Rasterizer::addEdge(Point a, Point b) {
         dir = -1;
     }
     // Whole edge above or below the clip: it cannot change any pixel's winding.
-    if (b.y <= float(clip_.y) || a.y >= float(clip_.bottom())) return;
-    minX_ = std::min(minX_, std::min(a.x, b.x));
-    maxX_ = std::max(maxX_, std::max(a.x, b.x));
-    minY_ = std::min(minY_, a.y);
-    maxY_ = std::max(maxY_, b.y);
+    if (b.y <= clipTop || a.y >= clipBottom) return;
+    ext.minX = std::min(ext.minX, std::min(a.x, b.x));
+    ext.maxX = std::max(ext.maxX, std::max(a.x, b.x));
+    ext.minY = std::min(ext.minY, a.y);
+    ext.maxY = std::max(ext.maxY, b.y);
     edges_.push_back({a.x, a.y, b.x, b.y, (b.x - a.x) / (b.y - a.y), dir});
 }
 
-void Rasterizer::addPolygon(const Point* p, size_t n) {
-    if (n < 2) return;
-    for (size_t i = 0; i + 1 < n; ++i) addEdge(p[i], p[i + 1]);
-    addEdge(p[n - 1], p[0]);
-}
+void Rasterizer::addEdge(Point a, Point b) { pushEdge(a, b, extent_, float(clip_.y), float(clip_.bottom())); }
+
+void Rasterizer::addPolygon(const Point* p, size_t n) { addPolygon(p, n, Affine{}); }
 
 void Rasterizer::addPolygon(const Point* p, size_t n, const Affine& m) {
     if (n < 2) return;
+    // Local copies: the compiler cannot tell that storing edges leaves these alone.
+    const Affine t = m;
+    Extent ext = extent_;
+    const float top = float(clip_.y), bottom = float(clip_.bottom());
     edges_.reserve(edges_.size() + n);
-    const Point first = m.apply(p[0]);
+    const Point first = t.apply(p[0]);
     Point prev = first;
     for (size_t i = 1; i < n; ++i) {
-        const Point cur = m.apply(p[i]);
-        addEdge(prev, cur);
+        const Point cur = t.apply(p[i]);
+        pushEdge(prev, cur, ext, top, bottom);
         prev = cur;
     }
-    addEdge(prev, first);
+    pushEdge(prev, first, ext, top, bottom);
+    extent_ = ext;
 }
 
 IntRect Rasterizer::bounds() const {
     if (edges_.empty()) return {};
-    IntRect r{toPixel(std::floor(minX_)), toPixel(std::floor(minY_)), 0, 0};
-    r.w = toPixel(std::ceil(maxX_)) - r.x + 1;
-    r.h = toPixel(std::ceil(maxY_)) - r.y + 1;
+    IntRect r{toPixel(std::floor(extent_.minX)), toPixel(std::floor(extent_.minY)), 0, 0};
+    r.w = toPixel(std::ceil(extent_.maxX)) - r.x + 1;
+    r.h = toPixel(std::ceil(extent_.maxY)) - r.y + 1;
     return r.intersect(clip_);
 }
 
@@ -269,6 +272,7 @@ inline void Rasterizer::note(int y, int lo, int hi) {
 // Adds the signed area a line leaves to its right, per pixel, into rows of `area_` (kPad more
 // cells a row than pixels): the pixels it crosses get their part as area, and the last of them
 // passes the whole height on as cover to the pixels after it. The line must lie within x in [0, w].
+template <bool kClamp>
 void Rasterizer::accumulate(float x0, float y0, float x1, float y1, float dir, int w, int h) {
     if (y0 == y1) return;
     if (y0 > y1) {
@@ -290,13 +294,18 @@ void Rasterizer::accumulate(float x0, float y0, float x1, float y1, float dir, i
         float dy = (bottom < y1 ? bottom : y1) - (top < y0 ? y0 : top);
         float xnext = x + dxdy * dy;
         float d = dy * dir;
-        float xa = clamp0(x < xnext ? x : xnext, W), xb = clamp0(x < xnext ? xnext : x, W);
+        float xa = x < xnext ? x : xnext, xb = x < xnext ? xnext : x;
+        if (kClamp) {
+            xa = clamp0(xa, W);
+            xb = clamp0(xb, W);
+        }
         int ia = floorPos(xa);
         float xaFloor = float(ia);
         int ib = ceilPos(xb);
         if (ib <= ia + 1) {
             // Within one pixel column: split by where the line crosses it on average.
-            float xm = clamp0(0.5f * (x + xnext) - xaFloor, 1.f);
+            float xm = 0.5f * (x + xnext) - xaFloor;
+            if (kClamp) xm = clamp0(xm, 1.f);
             row[ia].area += d - d * xm;
             row[ia].cover += d;
             *touched |= uint64_t(1) << (ia >> shift);
@@ -326,9 +335,9 @@ void Rasterizer::accumulate(float x0, float y0, float x1, float y1, float dir, i
 // leaves it unbalanced keeps its last coverage to the box's right edge.
 void Rasterizer::accumulateClipped(float x0, float y0, float x1, float y1, float dir, int w, int h) {
     const float W = float(w);
-    if (x0 >= 0.f && x1 >= 0.f && x0 <= W && x1 <= W) return accumulate(x0, y0, x1, y1, dir, w, h);
+    if (x0 >= 0.f && x1 >= 0.f && x0 <= W && x1 <= W) return accumulate<true>(x0, y0, x1, y1, dir, w, h);
     if (x0 >= W && x1 >= W) return;
-    if (x0 <= 0.f && x1 <= 0.f) return accumulate(0.f, y0, 0.f, y1, dir, w, h);
+    if (x0 <= 0.f && x1 <= 0.f) return accumulate<true>(0.f, y0, 0.f, y1, dir, w, h);
     float ts[4] = {0.f, 1.f, 1.f, 1.f};
     int n = 1;
     auto cut = [&](float xc) {
@@ -345,8 +354,8 @@ void Rasterizer::accumulateClipped(float x0, float y0, float x1, float y1, float
         float xb = x0 + (x1 - x0) * tb, yb = y0 + (y1 - y0) * tb;
         float xm = 0.5f * (xa + xb);
         if (xm >= W) continue;
-        if (xm <= 0.f) accumulate(0.f, ya, 0.f, yb, dir, w, h);
-        else accumulate(std::clamp(xa, 0.f, W), ya, std::clamp(xb, 0.f, W), yb, dir, w, h);
+        if (xm <= 0.f) accumulate<true>(0.f, ya, 0.f, yb, dir, w, h);
+        else accumulate<true>(std::clamp(xa, 0.f, W), ya, std::clamp(xb, 0.f, W), yb, dir, w, h);
     }
 }
 
@@ -364,8 +373,12 @@ void Rasterizer::render(FillRule rule, CoverageSink& sink) {
     const float W = float(w);
     for (const Edge& e : edges_) {
         const float x0 = e.x0 - ox, x1 = e.x1 - ox;
-        if (x0 >= 0.f && x1 >= 0.f && x0 <= W && x1 <= W) accumulate(x0, e.y0 - oy, x1, e.y1 - oy, float(e.dir), w, h);
-        else accumulateClipped(x0, e.y0 - oy, x1, e.y1 - oy, float(e.dir), w, h);
+        // Lines at least a pixel short of the box's right edge cannot stray out of it (the
+        // box is a pixel wider than the shape): they skip the clamping.
+        if (x0 >= 0.f && x1 >= 0.f && x0 <= W - 1.f && x1 <= W - 1.f)
+            accumulate<false>(x0, e.y0 - oy, x1, e.y1 - oy, float(e.dir), w, h);
+        else
+            accumulateClipped(x0, e.y0 - oy, x1, e.y1 - oy, float(e.dir), w, h);
     }
 
     const bool evenOdd = rule == FillRule::EvenOdd;
@@ -429,7 +442,8 @@ void Rasterizer::render(FillRule rule, CoverageSink& sink) {
                     row[k] = {0.f, 0.f};
                 }
             }
-            for (int k = std::max(lo, end); k < hi; ++k) row[k] = {0.f, 0.f};
+            if (hi > end)
+                for (int k = std::max(lo, end); k < hi; ++k) row[k] = {0.f, 0.f};
             if (lo < end) sink.row(Y, box.x + lo, box.x + end, cov + lo);
             x = hi;
         }

@@ -61,6 +61,9 @@ private:
         float dxdy;
         int dir;
     };
+    struct Extent {
+        float minX, maxX, minY, maxY;
+    };
     struct Segment {
         float ax, ay, bx, by;  // ay <= by
         float xmin, xmax;
@@ -76,8 +79,10 @@ private:
     // Cells an accumulation row keeps past the box (a line on its right edge writes one).
     static constexpr int kPad = 1;
 
+    template <bool kClamp>
     void accumulate(float x0, float y0, float x1, float y1, float dir, int w, int h);
     void accumulateClipped(float x0, float y0, float x1, float y1, float dir, int w, int h);
+    void pushEdge(Point a, Point b, Extent& ext, float clipTop, float clipBottom);
     void note(int y, int lo, int hi);
     void testPair(const Segment& a, const Segment& b);
     void sampleRow(int y, const IntRect& box, bool evenOdd, CoverageSink& sink);
@@ -85,7 +90,7 @@ private:
     IntRect clip_;
     std::vector<Edge> edges_;
     std::vector<Segment> flats_;  // horizontal edges: no area, but they can cross others
-    float minX_ = 0.f, maxX_ = 0.f, minY_ = 0.f, maxY_ = 0.f;
+    Extent extent_{0.f, 0.f, 0.f, 0.f};  // of the edges added
 
     // Exact-area accumulation: rows of box width + kPad cells, kept zeroed between calls.
     std::vector<Cell> area_;

@@ -93,11 +93,17 @@ void Stroker::stroke(std::span<const Contour> contours, const StrokeStyle& style
         }
     };
 
+    // No outline point lies further than this from its contour's points.
+    const float reach = hw * (style.join == LineJoin::Miter ? std::max(1.5f, miterLimit) : 1.5f);
     for (const Contour& c : contours) {
         // Drop repeated points: they have no direction to offset along.
         pts_.clear();
+        Box box{kInf, kInf, -kInf, -kInf};
         for (const Point& p : c.points)
-            if (pts_.empty() || lengthSq(p - pts_.back()) > 1e-12f) pts_.push_back(p);
+            if (pts_.empty() || lengthSq(p - pts_.back()) > 1e-12f) {
+                pts_.push_back(p);
+                box = {std::min(box.x0, p.x), std::min(box.y0, p.y), std::max(box.x1, p.x), std::max(box.y1, p.y)};
+            }
         bool closed = c.closed;
         if (closed && pts_.size() > 1 && lengthSq(pts_.back() - pts_.front()) <= 1e-12f) pts_.pop_back();
         if (pts_.empty()) continue;
@@ -223,7 +229,6 @@ void Stroker::stroke(std::span<const Contour> contours, const StrokeStyle& style
 
             // Convex closed contours (and single segments) have outlines that cannot cross; nor
             // do others whose corners are all clean and whose other segments stay far apart.
-            const float reach = hw * (style.join == LineJoin::Miter ? std::max(1.5f, miterLimit) : 1.5f);
             auto apart = [&] {
                 for (size_t k = 0; k < n; ++k)
                     if (isCorner(k) && !corners_[k].clean) return false;
@@ -266,13 +271,7 @@ void Stroker::stroke(std::span<const Contour> contours, const StrokeStyle& style
             free = false;
             continue;
         }
-        Box box{out.points[start].x, out.points[start].y, out.points[start].x, out.points[start].y};
-        for (size_t i = start; i < out.points.size(); ++i) {
-            box.x0 = std::min(box.x0, out.points[i].x);
-            box.y0 = std::min(box.y0, out.points[i].y);
-            box.x1 = std::max(box.x1, out.points[i].x);
-            box.y1 = std::max(box.y1, out.points[i].y);
-        }
+        box = {box.x0 - reach, box.y0 - reach, box.x1 + reach, box.y1 + reach};
         for (size_t i = 0; i < boxCount; ++i)
             if (boxes[i].overlaps(box)) free = false;
         boxes[boxCount++] = box;

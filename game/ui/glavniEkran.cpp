@@ -58,8 +58,6 @@ glavniEkran::glavniEkran() {
     on("UkljuciSobu", &glavniEkran::UkljuciSobu);
 }
 
-glavniEkran::~glavniEkran() = default;
-
 // --- Small helpers ---
 
 void glavniEkran::prikazi(const engine::Ref<engine::GameObject>& o, bool da) {
@@ -107,11 +105,6 @@ void glavniEkran::sakrijTutorijale() {
 engine::Routine glavniEkran::posle(float sekundi, std::function<void()> posao) {
     co_await engine::wait(sekundi);
     posao();
-}
-
-const TekstTabela& glavniEkran::tabela() {
-    if (!tabela_) tabela_ = std::make_unique<TekstTabela>(TekstTabela::ucitaj(engine()));
-    return *tabela_;
 }
 
 // --- Creation, start, frame ---
@@ -677,7 +670,15 @@ void glavniEkran::plesi(int broj) {
 void glavniEkran::pustiPesmu(int p, bool bezPlesa) {
     if (p < 0 || p >= int(brojkeZaPesme.size())) return;
     if (p != trenutnaPesma) {
-        if (auto* t = ImePesme.get()) t->text = tabela().tekst(brojkeZaPesme[size_t(p)]);
+        if (auto* t = ImePesme.get()) {
+            // Read afresh, so the title follows a language change; long titles come with a
+            // smaller scale in the table.
+            const TekstTabela tabela = TekstTabela::ucitaj(engine());
+            const int unos = brojkeZaPesme[size_t(p)];
+            if (velicinaNaslova_ <= 0) velicinaNaslova_ = t->lineHeight;
+            t->text = tabela.tekst(unos);
+            t->lineHeight = velicinaNaslova_ * tabela.velicina(unos);
+        }
         stopRoutine("Plejlista");
         trenutnaPesma = p;
         log().info("pusta pesmu: " + std::to_string(p));

@@ -20,7 +20,6 @@ class TextMesh;
 struct Material;
 }  // namespace engine
 class KontrolaMacke;
-class TekstTabela;
 class ZvuciSve;
 
 class glavniEkran : public engine::Component {
@@ -73,7 +72,6 @@ public:
     engine::Ref<engine::GameObject> StrelicaPadajuci;
 
     glavniEkran();
-    ~glavniEkran() override;
     void awake() override;
     void start() override;
     void update() override;
@@ -106,7 +104,6 @@ public:
 
 private:
     void rasporediDugmice();
-    const TekstTabela& tabela();
     bool dressUpOtvoren() const;
     void sakrijOznacene();
     void sakrijDesne24();
@@ -153,5 +150,5 @@ private:
     int randPesme = 0;
     bool kojaAnimPesme = false;
     engine::Color ambijent_ = engine::Color::white();
-    std::unique_ptr<TekstTabela> tabela_;  // loaded on the first song title
+    float velicinaNaslova_ = 0;            // the title's size as the scene set it
 };

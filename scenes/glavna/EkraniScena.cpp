@@ -49,7 +49,7 @@ engine::GameObject& kartica(Okruzenje& o, const Kartica& k, engine::GameObject* 
     }
     blokada(o.e, koren, "blokadaEkrana");
 
-    const float w = 4.7f, h = 1.9f + kRedRazmak * float(k.redovi.size());
+    const float w = 4.7f, h = 1.2f + (k.redovi.empty() ? 0.0f : 0.35f + kRedRazmak * float(k.redovi.size()));
     const float vrh = 0.3f + h / 2;
     auto& karta = object(o.e, "Kartica", {0, 0, -0.1f}, &koren);
     karta.setLayer(kSlojInterfejs);
@@ -63,10 +63,11 @@ engine::GameObject& kartica(Okruzenje& o, const Kartica& k, engine::GameObject* 
     engine::Path traka;
     traka.addRoundedRect({-w / 2 + 0.18f, vrh - 1.0f, w - 0.36f, 0.78f}, 0.39f);
     s.add(traka, engine::Paint(k.boja), engine::Paint(engine::Color::hex(0xfff8ec)), 0.05f);
-    natpis(o, "Naslov", k.naslov, {0, vrh - 0.61f, -0.02f}, &karta, 0.42f, engine::Color::hex(0xffffff), kSlojEkran, 3, true)
-        .outlineWidth = 0.03f;
+    auto& naslov = natpis(o, "Naslov", k.naslov, {0, vrh - 0.61f, -0.02f}, &karta, 0.42f, engine::Color::hex(0xffffff), kSlojEkran, 3, true);
+    naslov.outlineWidth = 0.03f;
+    naslov.outlineColor = k.boja.lerp(engine::Color::black(), 0.45f);
     for (size_t i = 0; i < k.redovi.size(); ++i)
-        natpis(o, "Red" + std::to_string(i + 1), k.redovi[i], {0, vrh - 1.45f - kRedRazmak * float(i), -0.02f}, &karta, 0.27f,
+        natpis(o, "Red" + std::to_string(i + 1), k.redovi[i], {0, vrh - 1.5f - kRedRazmak * float(i), -0.02f}, &karta, 0.27f,
                engine::Color::hex(0x6a3b2a), kSlojEkran, 3);
 
     auto& x = dugme(o.e, k.zatvori, Ikona::Zatvori, {w / 2 - 0.2f, vrh - 0.1f, -0.3f}, &koren, 0.8f);
@@ -104,9 +105,7 @@ void ekrani(Okruzenje& o, kontrolaEkrana& kontrola) {
     auto& krediti = kartica(o, {"CreditsEkran", 3, {59, 33, 38}, "CreditsDuugmmeClose", V::Dodatni, 7, roze}, koren);
     kontrola.ekrani = {&pocetni, &kako, &deli, &mini, &igra, nullptr, &podesavanja, nullptr, &krediti};
 
-    // The video dialogs of the bedroom's potions: the offer and the thanks.
-    o.glavni.watchVideoEkarn = &kartica(o, {"WatchVideoDijalog", 58, {61}, "WatchVideoCloseDuggme", V::Dodatni, 0, plava}, koren);
-    kontrola.odgledaoVideo = &kartica(o, {"WatchedVideoDijalog", 62, {63}, "OKDuggme", V::Dodatni, 0, zelena}, koren);
+    // The video dialogs (the potion offer and the thanks) come with the bedroom: OpremaSoba.cpp.
 
     // The start cover: shown while a sleeping cat's bedroom is set up.
     auto& pokrivac = object(o.e, "Splash", {0, 0, -6});

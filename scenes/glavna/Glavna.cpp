@@ -181,7 +181,7 @@ GlavnaScena napraviGlavnu(engine::Engine& e) {
     g.glavni = &glavni;
 
     const TekstTabela tekstovi = TekstTabela::ucitaj(e);
-    glavna::Okruzenje o{e, glavni, *g.hudCamera, *g.zvuci, tekstovi, g.macka};
+    glavna::Okruzenje o{e, glavni, *g.hudCamera, *g.zvuci, tekstovi, g.macka, g};
     glavna::dugmad(o);
     glavna::sobaIgra(o);
     glavna::spavacaSoba(o);
@@ -189,6 +189,7 @@ GlavnaScena napraviGlavnu(engine::Engine& e) {
     glavna::ostaleSobe(o);
     auto& ekrani = object(e, "KontrolaEkrana").addComponent<kontrolaEkrana>();
     glavna::ekrani(o, ekrani);
+    glavna::opremiSobe(o, ekrani);
     g.ekrani = &ekrani;
     // The play room is the one showing until the main screen picks the starting room.
     for (size_t i = 0; i < 8; ++i) {

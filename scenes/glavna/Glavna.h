@@ -11,7 +11,10 @@ class KontrolaEnergija;
 class ZvuciSve;
 class glavniEkran;
 class kontrolaEkrana;
-namespace engine { class Camera; }
+namespace engine {
+class Camera;
+class TextMesh;
+}  // namespace engine
 
 namespace scenes {
 
@@ -34,6 +37,14 @@ struct GlavnaScena {
     engine::GameObject* oblak = nullptr;
     glavniEkran* glavni = nullptr;
     kontrolaEkrana* ekrani = nullptr;
+    // Where the rooms' own components go: the bedroom's state object, its potion count and
+    // the sleeping cat's Z letters; the play room's state object, its chest and its gifts.
+    engine::GameObject* spavanjeRoom = nullptr;
+    engine::TextMesh* brojPotiona = nullptr;
+    engine::GameObject* slovaZ = nullptr;
+    engine::GameObject* gameRoom = nullptr;
+    engine::GameObject* kovceg = nullptr;
+    std::array<engine::GameObject*, 3> pokloni{};
 };
 
 GlavnaScena napraviGlavnu(engine::Engine& e);

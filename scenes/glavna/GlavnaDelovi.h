@@ -8,6 +8,7 @@
 #include "engine/render/Color.h"
 #include "engine/render/TextMesh.h"
 #include "scenes/art/Macka.h"
+#include "scenes/glavna/Glavna.h"
 
 class glavniEkran;
 class kontrolaEkrana;
@@ -25,6 +26,7 @@ struct Okruzenje {
     ZvuciSve& zvuci;
     const TekstTabela& tekstovi;
     MackaDelovi& macka;
+    GlavnaScena& scena;  // what the rooms' own components will be wired to
 };
 
 // Sorting layers of the interface (drawn by the HUD camera): buttons and badges on 0, hints
@@ -44,6 +46,7 @@ void spavacaSoba(Okruzenje& o);                           // SpavacaSobaScena.cp
 void pesme(Okruzenje& o);                                 // PesmeScena.cpp
 void ostaleSobe(Okruzenje& o);                            // OstaleSobeScena.cpp
 void ekrani(Okruzenje& o, kontrolaEkrana& kontrola);      // EkraniScena.cpp
+void opremiSobe(Okruzenje& o, kontrolaEkrana& kontrola);  // OpremaSoba.cpp: the rooms' own components
 
 // --- Shared vocabulary (ScenaAlat.cpp) ---
 // An empty holder on the interface layer.

@@ -167,7 +167,7 @@ void pesme(Okruzenje& o) {
         traka.add(nota(-1.45f, -0.12f), engine::Paint(engine::Color::hex(0xfff8ec)));
     }
     traka.gameObject().addComponent<engine::BoxCollider>().size = {3.5f, 0.8f, 0.2f};
-    auto& ime = natpis(o, "ImePesme", -1, {-0.1f, 0, -0.02f}, &traka.gameObject(), 0.17f, engine::Color::hex(0xffffff), 0, 14, true);
+    auto& ime = natpis(o, "ImePesme", -1, {-0.1f, 0, -0.02f}, &traka.gameObject(), 0.21f, engine::Color::hex(0xffffff), 0, 14, true);
     ime.outlineWidth = 0.02f;
     ime.outlineColor = engine::Color::hex(0xa2406e);
     g.ImePesme = &ime;

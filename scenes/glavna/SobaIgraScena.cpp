@@ -23,12 +23,15 @@ void sobaIgra(Okruzenje& o) {
     // The chest shows only while a rewarded video is on offer (the room checks with the host).
     auto& kovcegDugme = kovceg(o.e, {1.95f, -3.05f, 0}, &soba);
     kovcegDugme.setActive(false);
+    o.scena.gameRoom = &soba;
+    o.scena.kovceg = &kovcegDugme;
 
     const engine::Vec3 kutijaMesto{0.95f, -2.75f, -1};
     PoklonKutija pk = poklonKutija(o.e, kutijaMesto, &soba);
     pk.kutija->setActive(false);
     g.poklonKutija = pk.kutija;
     for (auto* poklon : pk.pokloni) g.Pokloni.push_back(poklon);
+    o.scena.pokloni = pk.pokloni;
     auto& srce = poljubac(o.e, {0.95f, 1.5f, -1}, &soba);
     srce.setActive(false);
     g.Poljubac = &srce;

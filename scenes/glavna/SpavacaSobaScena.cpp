@@ -19,6 +19,7 @@ void spavacaSoba(Okruzenje& o) {
     g.SijalicaOnOFF = {prekidac.ikone[0], prekidac.ikone[1]};
     DugmeSaBrojem potion = dugmePotion(o.e, {-2.25f, kRed[2], 0}, &dugmici);
     g.DugmiciLevo.push_back(potion.dugme);
+    o.scena.brojPotiona = potion.broj;
     // The stars burst out of the potion button each time it is used.
     auto& zvezdice = zvezdicePotion(o.e, {0, 0, -0.5f}, potion.dugme);
     postaviSloj(zvezdice, kSlojInterfejs);
@@ -44,10 +45,11 @@ void spavacaSoba(Okruzenje& o) {
     auto& soba = object(o.e, "SpavanjeRoom");
     auto& spava = macaSpava(o.e, kKrevetSpavac, &soba);
     spava.addComponent<SkrivaMacku>().macka = o.macka.koren;
-    slovaZ(o.e, kKrevetSlovaZ - kKrevetSpavac, &spava);
+    o.scena.slovaZ = &slovaZ(o.e, kKrevetSlovaZ - kKrevetSpavac, &spava);
     spava.setActive(false);
     g.SpavanjeGame = &spava;
 
+    o.scena.spavanjeRoom = &soba;
     g.SobeDugmiciEkrani[1] = &dugmici;
     g.AktivnaStanja[1] = &soba;
 }

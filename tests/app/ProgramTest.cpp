@@ -2,6 +2,7 @@
 // script meets them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -185,9 +186,10 @@ TEST(Program, ScriptedCatGesturesShowTheirReactionsInTheLog) {
         if (l.rfind("Za animaciju: ", 0) == 0) reactions.push_back(l.substr(14, l.find(' ', 14) - 14));
     // Three head taps, the fourth one angry; the head's vertical swipe adds nothing; the swipe
     // beside the cat jumps (23); the belly hold purrs without a reaction timer.
-    ASSERT_GE(reactions.size(), 5u);
-    EXPECT_EQ(std::vector<std::string>(reactions.begin(), reactions.begin() + 5),
-              (std::vector<std::string>{"27", "27", "27", "24", "23"}));
+    // Opening the play room puts the cat at rest (1) first.
+    auto first = std::find_if(reactions.begin(), reactions.end(), [](const std::string& r) { return r != "1"; });
+    ASSERT_GE(reactions.end() - first, 5);
+    EXPECT_EQ(std::vector<std::string>(first, first + 5), (std::vector<std::string>{"27", "27", "27", "24", "23"}));
     std::ifstream again(d.path / "log.txt");
     std::string text((std::istreambuf_iterator<char>(again)), {});
     EXPECT_NE(text.find("Poceo stomak PREDE"), std::string::npos);
