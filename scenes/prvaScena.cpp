@@ -1,6 +1,7 @@
 // The start scene: the bridge to the host, created first at every launch, and the loaders
 // that lead to the main scene.
 #include "engine/render/ShapeRenderer.h"
+#include "game/platform/Adinit.h"
 #include "game/platform/Komunikacija.h"
 #include "game/start/FakeLoader.h"
 #include "game/start/RealLoader.h"
@@ -90,6 +91,9 @@ void buildPrvaScena(engine::Engine& e) {
     bridge.prvascena = &start;
     bridge.loader = &loader;
     fake.komunikacija = &bridge;
+
+    // The ad manager starts with the game and makes its start-up calls to the host.
+    object(e, "AdInit").addComponent<Adinit>();
 }
 
 }  // namespace scenes

@@ -194,3 +194,30 @@ TEST(Program, ScriptedCatGesturesShowTheirReactionsInTheLog) {
     std::string text((std::istreambuf_iterator<char>(again)), {});
     EXPECT_NE(text.find("Poceo stomak PREDE"), std::string::npos);
 }
+
+TEST(Program, PlaceholderAdsBlockTapsUntilClosedAndAVideoPaysOnePotion) {
+    TempDir d;
+    std::ifstream in(std::string(PURR_TEST_DATA_DIR) + "/../../docs/scripts/ads.script");
+    std::ostringstream script;
+    for (std::string l; std::getline(in, l);)
+        if (l.rfind("shot ", 0) != 0) script << l << '\n';  // no pictures from the test
+    writeFile(d.path / "ads.script", script.str());
+    auto r = runProgram({"--headless", "--data-dir", d.path, "--video-seconds", "3", "--script",
+                         (d.path / "ads.script").string(), "--log", (d.path / "log.txt").string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::ifstream logFile(d.path / "log.txt");
+    std::string log((std::istreambuf_iterator<char>(logFile)), {});
+    EXPECT_NE(log.find("Palim sobu 3"), std::string::npos);
+    EXPECT_NE(log.find("blokiran klik zbog chartboost"), std::string::npos);
+    EXPECT_EQ(log.find("Palim sobu 4"), std::string::npos);  // the tap under the ad did nothing
+    EXPECT_NE(log.find("Palim sobu 1"), std::string::npos);  // after closing it, taps work again
+    // One potion drunk, one paid by the video: the count is back at one, and only one.
+    std::istringstream out(r.out);
+    std::vector<std::string> counts;
+    for (std::string l; std::getline(out, l);)
+        if (l.rfind("kolicinaPotoins\t", 0) == 0) counts.push_back(l);
+    ASSERT_EQ(counts.size(), 2u);
+    EXPECT_EQ(counts[0], "kolicinaPotoins\tint\t1");
+    EXPECT_EQ(counts[1], "kolicinaPotoins\tint\t1");
+    EXPECT_NE(log.find("DugmePotion 0"), std::string::npos);
+}
