@@ -11,22 +11,21 @@ namespace {
 // Float to int for pixel positions, safe for coordinates far off the target.
 int toPixel(float v) { return int(std::clamp(v, -1e8f, 1e8f)); }
 
-// Summed signed area to 0..255 under the fill rule.
-inline uint8_t areaCoverage(float acc, bool evenOdd) {
-    float v = std::abs(acc);
-    if (evenOdd) {
-        v = std::fmod(v, 2.f);
-        if (v > 1.f) v = 2.f - v;
-    }
-    return v >= 0.998f ? uint8_t(255) : uint8_t(v * 255.f + 0.5f);
-}
+// Accumulation cells count in 1/kUnit of a pixel: heights in 1/256ths, times twice the
+// 256ths across.
+constexpr int kUnit = 256 * 512;
 
-// The same for the non-zero rule without a branch (cell loops run it on every edge pixel,
-// where whole and partial coverage alternate unpredictably). Summed areas stay far below 2^23.
-inline uint8_t nonZeroCoverage(float acc) {
-    float v = std::abs(acc);
-    int c = std::min(int(v * 255.f + 0.5f), 255);
-    return uint8_t(c | (-int(v >= 0.998f) & 255));
+// Summed coverage (in 1/kUnit) to 0..255 under the fill rule: nearly whole counts as whole.
+// Branch-free: cell loops run it on every edge pixel, where whole and partial coverage
+// alternate unpredictably.
+inline uint8_t cellCoverage(int acc, bool evenOdd) {
+    int v = acc < 0 ? -acc : acc;
+    if (evenOdd) {
+        v &= 2 * kUnit - 1;
+        v = v > kUnit ? 2 * kUnit - v : v;
+    }
+    const int c = (std::min(v, kUnit) * 255 + kUnit / 2) / kUnit;
+    return uint8_t(c | (-int(v >= kUnit - kUnit / 500) & 255));
 }
 
 // Branch-free clamp of v to [0, hi] (std::clamp on floats compiles to jumps here).
@@ -272,61 +271,71 @@ inline void Rasterizer::note(int y, int lo, int hi) {
 // Adds the signed area a line leaves to its right, per pixel, into rows of `area_` (kPad more
 // cells a row than pixels): the pixels it crosses get their part as area, and the last of them
 // passes the whole height on as cover to the pixels after it. The line must lie within x in [0, w].
+//
+// Heights are whole 1/256ths of a pixel, rounded at the line's ends, so what the lines of a
+// closed outline pass on along a row cancels exactly; positions across are 1/256ths too,
+// which keeps the common case (a line within one pixel column of a row) in integers.
 template <bool kClamp>
 void Rasterizer::accumulate(float x0, float y0, float x1, float y1, float dir, int w, int h) {
-    if (y0 == y1) return;
     if (y0 > y1) {
         std::swap(x0, x1);
         std::swap(y0, y1);
         dir = -dir;
     }
+    const float H = float(h);
+    const int fy0 = int(std::clamp(y0, 0.f, H) * 256.f + 0.5f), fy1 = int(std::clamp(y1, 0.f, H) * 256.f + 0.5f);
+    if (fy0 >= fy1) return;
     const float dxdy = (x1 - x0) / (y1 - y0);
+    const int sign = dir > 0.f ? 1 : -1;
     const int stride = w + kPad;
-    int yBegin = y0 > 0.f ? floorPos(std::min(y0, float(h))) : 0;
-    int yEnd = y1 > 0.f ? ceilPos(std::min(y1, float(h))) : 0;
-    float x = x0 + (std::max(y0, float(yBegin)) - y0) * dxdy;
-    const float W = float(w);
+    const float fW = float(w) * 256.f;
     const int shift = blockShift_;
+    const int yBegin = fy0 >> 8, yEnd = (fy1 + 255) >> 8;
+    // Where the line is at the rounded top, in floats and in 256ths.
+    float x = (x0 + (float(fy0) * (1.f / 256.f) - y0) * dxdy) * 256.f;
+    const float step = dxdy;  // per 256th of height, in 256ths across
+    auto fixX = [&](float v) { return kClamp ? int(clamp0(v, fW)) : int(v); };
+    int fx = fixX(x);
     Cell* row = area_.data() + size_t(yBegin) * size_t(stride);
     uint64_t* touched = touched_.data() + yBegin;
     for (int y = yBegin; y < yEnd; ++y, row += stride, ++touched) {
-        const float top = float(y), bottom = top + 1.f;
-        float dy = (bottom < y1 ? bottom : y1) - (top < y0 ? y0 : top);
-        float xnext = x + dxdy * dy;
-        float d = dy * dir;
-        float xa = x < xnext ? x : xnext, xb = x < xnext ? xnext : x;
-        if (kClamp) {
-            xa = clamp0(xa, W);
-            xb = clamp0(xb, W);
-        }
-        int ia = floorPos(xa);
-        float xaFloor = float(ia);
-        int ib = ceilPos(xb);
-        if (ib <= ia + 1) {
+        const int top = std::max(fy0, y << 8), bottom = std::min(fy1, (y + 1) << 8);
+        const int dy = bottom - top;
+        const float xnext = x + step * float(dy);
+        const int fxn = fixX(xnext);
+        const int d = sign * dy;
+        const int lo = std::min(fx, fxn), hi = std::max(fx, fxn);
+        const int ia = lo >> 8;
+        if (hi <= (ia + 1) << 8) {
             // Within one pixel column: split by where the line crosses it on average.
-            float xm = 0.5f * (x + xnext) - xaFloor;
-            if (kClamp) xm = clamp0(xm, 1.f);
-            row[ia].area += d - d * xm;
-            row[ia].cover += d;
-            *touched |= uint64_t(1) << (ia >> shift);
+            row[ia].area += d * (512 - (fx + fxn - (ia << 9)));
+            row[ia].cover += d * 512;
+            const int b = ia >> shift;
+            *touched |= uint64_t(1) << b;
         } else {
             // Across columns ia .. ib - 1: the area right of the line grows by s per column in
-            // between, with the triangles at both ends.
+            // between, with the triangles at both ends (in pixels, then to cell units).
+            const float xa = float(lo) * (1.f / 256.f), xb = float(hi) * (1.f / 256.f);
+            const float df = float(d) * (float(kUnit) / 256.f);
+            const int ib = (hi + 255) >> 8;
+            const float xaFloor = float(ia);
             float s = 1.f / (xb - xa);
             float fa = xa - xaFloor;
             float a0 = 0.5f * s * (1.f - fa) * (1.f - fa);
             float fb = xb - float(ib) + 1.f;
             float am = 0.5f * s * fb * fb;
-            row[ia].area += d * a0;
+            auto put = [&](int i, float v) { row[i].area += int(v + (v < 0.f ? -0.5f : 0.5f)); };
+            put(ia, df * a0);
             if (ib > ia + 2) {
                 float a1 = s * (1.5f - fa);
-                for (int i = ia + 1; i < ib - 1; ++i) row[i].area += d * (a1 + float(i - ia - 1) * s);
+                for (int i = ia + 1; i < ib - 1; ++i) put(i, df * (a1 + float(i - ia - 1) * s));
             }
-            row[ib - 1].area += d * (1.f - am);
-            row[ib - 1].cover += d;
+            put(ib - 1, df * (1.f - am));
+            row[ib - 1].cover += d * 512;
             note(y, ia, ib);
         }
         x = xnext;
+        fx = fxn;
     }
 }
 
@@ -364,7 +373,7 @@ void Rasterizer::render(FillRule rule, CoverageSink& sink) {
     if (box.empty()) return;
     const int w = box.w, h = box.h, stride = w + kPad;
     size_t need = size_t(stride) * size_t(h);
-    if (area_.size() < need) area_.resize(need, Cell{0.f, 0.f});
+    if (area_.size() < need) area_.resize(need, Cell{0, 0});
     touched_.assign(size_t(h), 0);
     blockShift_ = 0;
     while ((64 << blockShift_) < stride) ++blockShift_;
@@ -403,7 +412,7 @@ void Rasterizer::render(FillRule rule, CoverageSink& sink) {
             // Overlapping parts meet in this row: drop the areas and sample instead.
             for (; blocks; blocks &= blocks - 1) {
                 int lo = std::countr_zero(blocks) << blockShift_;
-                std::fill(row + lo, row + std::min(stride, lo + (1 << blockShift_)), Cell{0.f, 0.f});
+                std::fill(row + lo, row + std::min(stride, lo + (1 << blockShift_)), Cell{0, 0});
             }
             const float top = float(Y), bottom = float(Y + 1);
             for (; next < edges_.size() && edges_[next].y0 < bottom; ++next) active_.push_back(uint32_t(next));
@@ -414,7 +423,7 @@ void Rasterizer::render(FillRule rule, CoverageSink& sink) {
             sampleRow(Y, box, evenOdd, sink);
             continue;
         }
-        float acc = 0.f;
+        int acc = 0;
         int x = 0;
         while (blocks) {
             // The next run of touched blocks.
@@ -425,31 +434,31 @@ void Rasterizer::render(FillRule rule, CoverageSink& sink) {
             const int lo = b0 << blockShift_, hi = std::min(stride, (b0 + len) << blockShift_);
             // Untouched cells between runs all have the coverage the last run ended with.
             if (lo > x && x < w) {
-                uint8_t c = areaCoverage(acc, evenOdd);
+                uint8_t c = cellCoverage(acc, evenOdd);
                 if (c) sink.span(Y, box.x + x, box.x + std::min(lo, w), c);
             }
             const int end = std::min(hi, w);
             if (evenOdd) {
                 for (int k = lo; k < end; ++k) {
-                    cov[k] = areaCoverage(acc + row[k].area, true);
+                    cov[k] = cellCoverage(acc + row[k].area, true);
                     acc += row[k].cover;
-                    row[k] = {0.f, 0.f};
+                    row[k] = {0, 0};
                 }
             } else {
                 for (int k = lo; k < end; ++k) {
-                    cov[k] = nonZeroCoverage(acc + row[k].area);
+                    cov[k] = cellCoverage(acc + row[k].area, false);
                     acc += row[k].cover;
-                    row[k] = {0.f, 0.f};
+                    row[k] = {0, 0};
                 }
             }
             if (hi > end)
-                for (int k = std::max(lo, end); k < hi; ++k) row[k] = {0.f, 0.f};
+                for (int k = std::max(lo, end); k < hi; ++k) row[k] = {0, 0};
             if (lo < end) sink.row(Y, box.x + lo, box.x + end, cov + lo);
             x = hi;
         }
         // A closed outline sums back to zero; one running off the right edge does not.
         if (x < w) {
-            uint8_t c = areaCoverage(acc, evenOdd);
+            uint8_t c = cellCoverage(acc, evenOdd);
             if (c) sink.span(Y, box.x + x, box.x + w, c);
         }
     }

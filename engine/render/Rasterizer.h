@@ -72,9 +72,10 @@ private:
         float x;
         int dir;
     };
-    // One pixel of an accumulation row: coverage = area + the covers of the cells before it.
+    // One pixel of an accumulation row: coverage = area + the covers of the cells before it
+    // (in 1/131072 of a pixel).
     struct Cell {
-        float area, cover;
+        int32_t area, cover;
     };
     // Cells an accumulation row keeps past the box (a line on its right edge writes one).
     static constexpr int kPad = 1;

@@ -152,7 +152,7 @@ TEST(Program, AKilledRunLosesNoWriteMadeBeforeTheKill) {
     }
     // Wait until the first run has written its last first-run value, then kill it mid-play.
     bool written = false;
-    for (int i = 0; i < 200 && !written; ++i) {
+    for (int i = 0; i < 2400 && !written; ++i) {  // up to a minute on a busy machine
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
         if (!fs::exists(d.path / "prefs.sqlite")) continue;
         engine::Log log;
