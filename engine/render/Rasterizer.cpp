@@ -19,13 +19,13 @@ constexpr int kUnit = 256 * 512;
 // Branch-free: cell loops run it on every edge pixel, where whole and partial coverage
 // alternate unpredictably.
 inline uint8_t cellCoverage(int acc, bool evenOdd) {
-    int v = acc < 0 ? -acc : acc;
+    uint32_t v = uint32_t(acc < 0 ? -acc : acc);
     if (evenOdd) {
         v &= 2 * kUnit - 1;
         v = v > kUnit ? 2 * kUnit - v : v;
     }
-    const int c = (std::min(v, kUnit) * 255 + kUnit / 2) / kUnit;
-    return uint8_t(c | (-int(v >= kUnit - kUnit / 500) & 255));
+    const uint32_t c = (std::min(v, uint32_t(kUnit)) * 255 + kUnit / 2) / kUnit;
+    return uint8_t(c | (-uint32_t(v >= kUnit - kUnit / 500) & 255));
 }
 
 // Branch-free clamp of v to [0, hi] (std::clamp on floats compiles to jumps here).
@@ -298,10 +298,8 @@ void Rasterizer::accumulate(float x0, float y0, float x1, float y1, float dir, i
     int fx = fixX(x);
     Cell* row = area_.data() + size_t(yBegin) * size_t(stride);
     uint64_t* touched = touched_.data() + yBegin;
-    for (int y = yBegin; y < yEnd; ++y, row += stride, ++touched) {
-        const int top = std::max(fy0, y << 8), bottom = std::min(fy1, (y + 1) << 8);
-        const int dy = bottom - top;
-        const float xnext = x + step * float(dy);
+    // One row: the line drops dy 256ths and moves to xnext.
+    auto addRow = [&](int y, int dy, float xnext) {
         const int fxn = fixX(xnext);
         const int d = sign * dy;
         const int lo = std::min(fx, fxn), hi = std::max(fx, fxn);
@@ -310,8 +308,7 @@ void Rasterizer::accumulate(float x0, float y0, float x1, float y1, float dir, i
             // Within one pixel column: split by where the line crosses it on average.
             row[ia].area += d * (512 - (fx + fxn - (ia << 9)));
             row[ia].cover += d * 512;
-            const int b = ia >> shift;
-            *touched |= uint64_t(1) << b;
+            *touched |= uint64_t(1) << (ia >> shift);
         } else {
             // Across columns ia .. ib - 1: the area right of the line grows by s per column in
             // between, with the triangles at both ends (in pixels, then to cell units).
@@ -336,6 +333,17 @@ void Rasterizer::accumulate(float x0, float y0, float x1, float y1, float dir, i
         }
         x = xnext;
         fx = fxn;
+        row += stride;
+        ++touched;
+    };
+    // The first and last rows may be partial; those between drop a whole pixel each.
+    const int firstEnd = std::min(fy1, (yBegin + 1) << 8);
+    addRow(yBegin, firstEnd - fy0, x + step * float(firstEnd - fy0));
+    if (yEnd - yBegin > 1) {
+        const float stepRow = step * 256.f;
+        for (int y = yBegin + 1; y < yEnd - 1; ++y) addRow(y, 256, x + stepRow);
+        const int lastTop = (yEnd - 1) << 8;
+        addRow(yEnd - 1, fy1 - lastTop, x + step * float(fy1 - lastTop));
     }
 }
 

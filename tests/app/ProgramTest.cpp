@@ -221,3 +221,26 @@ TEST(Program, PlaceholderAdsBlockTapsUntilClosedAndAVideoPaysOnePotion) {
     EXPECT_EQ(counts[1], "kolicinaPotoins\tint\t1");
     EXPECT_NE(log.find("DugmePotion 0"), std::string::npos);
 }
+
+TEST(Program, AWalkThroughEveryRoomLogsNoError) {
+    TempDir d;
+    std::ifstream in(std::string(PURR_TEST_DATA_DIR) + "/../../docs/scripts/rooms.script");
+    std::ostringstream script;
+    for (std::string l; std::getline(in, l);)
+        if (l.rfind("shot ", 0) != 0) script << l << '\n';
+    writeFile(d.path / "rooms.script", script.str());
+    auto r = runProgram({"--headless", "--no-ads", "--data-dir", d.path, "--script", (d.path / "rooms.script").string(), "--log",
+                         (d.path / "log.txt").string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::ifstream logFile(d.path / "log.txt");
+    std::vector<std::string> rooms, problems;
+    for (std::string l; std::getline(logFile, l);) {
+        // The ad manager's refusals (its frequency gates) are warnings by design.
+        bool refusal = l.rfind("W: [AdManager]", 0) == 0;
+        if (l.rfind("E: ", 0) == 0 || (l.rfind("W: ", 0) == 0 && !refusal)) problems.push_back(l);
+        if (l.rfind("Palim sobu ", 0) == 0) rooms.push_back(l.substr(11));
+    }
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    for (const char* room : {"0", "1", "2", "3", "4", "6", "7"})
+        EXPECT_NE(std::find(rooms.begin(), rooms.end(), room), rooms.end()) << "room " << room;
+}
