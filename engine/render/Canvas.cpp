@@ -548,11 +548,16 @@ void Canvas::shadeCoverage(Shader& shader, FillRule rule) {
     class SolidSink final : public CoverageSink {
     public:
         SolidSink(Image& target, uint32_t color)
-            : pixels_(target.data()), stride_(size_t(target.stride())), color_(color), lanes_(spread(color)) {}
+            : pixels_(target.data()), stride_(size_t(target.stride())), color_(color), lanes_(spread(color)),
+              opaque_((color >> 24) == 255) {}
 
         void row(int y, int x0, int x1, const uint8_t* cov) override {
             uint8_t* d = pixels_ + size_t(y) * stride_ + size_t(x0) * 4;
             for (int i = 0, n = x1 - x0; i < n; ++i, d += 4) {
+                if (opaque_ && cov[i] == 255) {
+                    std::memcpy(d, &color_, 4);
+                    continue;
+                }
                 // On an opaque pixel the general blend gives what skipping (coverage 0) or
                 // storing (255, opaque colour) would, so the only branch is a predictable one.
                 const uint64_t s = scaleLanes(lanes_, cov[i]);
@@ -586,6 +591,7 @@ void Canvas::shadeCoverage(Shader& shader, FillRule rule) {
         const size_t stride_;
         const uint32_t color_;  // premultiplied
         const uint64_t lanes_;  // color_ spread
+        const bool opaque_;
     };
 
     class ShadedSink final : public CoverageSink {

@@ -28,17 +28,10 @@ inline uint8_t cellCoverage(int acc, bool evenOdd) {
     return uint8_t(c | (-uint32_t(v >= kUnit - kUnit / 500) & 255));
 }
 
-// Branch-free clamp of v to [0, hi] (std::clamp on floats compiles to jumps here).
+// v clamped to [0, hi]; an undefined v gives 0.
 inline float clamp0(float v, float hi) {
     v = 0.f < v ? v : 0.f;
     return hi < v ? hi : v;
-}
-
-// floor and ceil for values in [0, 2^31), without the library's care for every float.
-inline int floorPos(float v) { return int(v); }
-inline int ceilPos(float v) {
-    int i = int(v);
-    return i + (float(i) < v);
 }
 
 double orient(double ax, double ay, double bx, double by, double cx, double cy) {
@@ -283,17 +276,20 @@ void Rasterizer::accumulate(float x0, float y0, float x1, float y1, float dir, i
         dir = -dir;
     }
     const float H = float(h);
-    const int fy0 = int(std::clamp(y0, 0.f, H) * 256.f + 0.5f), fy1 = int(std::clamp(y1, 0.f, H) * 256.f + 0.5f);
+    const float yc0 = std::clamp(y0, 0.f, H), yc1 = std::clamp(y1, 0.f, H);
+    const int fy0 = int(yc0 * 256.f + 0.5f), fy1 = int(yc1 * 256.f + 0.5f);
     if (fy0 >= fy1) return;
-    const float dxdy = (x1 - x0) / (y1 - y0);
+    // The part above or below the rows drawn is cut off.
+    if (yc0 != y0) x0 += (x1 - x0) * ((yc0 - y0) / (y1 - y0));
+    if (yc1 != y1) x1 = x0 + (x1 - x0) * ((yc1 - yc0) / (y1 - yc0));
     const int sign = dir > 0.f ? 1 : -1;
     const int stride = w + kPad;
     const float fW = float(w) * 256.f;
     const int shift = blockShift_;
     const int yBegin = fy0 >> 8, yEnd = (fy1 + 255) >> 8;
-    // Where the line is at the rounded top, in floats and in 256ths.
-    float x = (x0 + (float(fy0) * (1.f / 256.f) - y0) * dxdy) * 256.f;
-    const float step = dxdy;  // per 256th of height, in 256ths across
+    // Across in 256ths, from end to end over the rounded height, so the line never runs past
+    // its ends (a flat line's height can round up).
+    float x = x0 * 256.f;
     auto fixX = [&](float v) { return kClamp ? int(clamp0(v, fW)) : int(v); };
     int fx = fixX(x);
     Cell* row = area_.data() + size_t(yBegin) * size_t(stride);
@@ -338,13 +334,15 @@ void Rasterizer::accumulate(float x0, float y0, float x1, float y1, float dir, i
     };
     // The first and last rows may be partial; those between drop a whole pixel each.
     const int firstEnd = std::min(fy1, (yBegin + 1) << 8);
-    addRow(yBegin, firstEnd - fy0, x + step * float(firstEnd - fy0));
-    if (yEnd - yBegin > 1) {
-        const float stepRow = step * 256.f;
-        for (int y = yBegin + 1; y < yEnd - 1; ++y) addRow(y, 256, x + stepRow);
-        const int lastTop = (yEnd - 1) << 8;
-        addRow(yEnd - 1, fy1 - lastTop, x + step * float(fy1 - lastTop));
+    if (yEnd - yBegin == 1) {
+        addRow(yBegin, fy1 - fy0, x1 * 256.f);
+        return;
     }
+    const float step = (x1 - x0) * 256.f / float(fy1 - fy0);  // per 256th of height
+    addRow(yBegin, firstEnd - fy0, x + step * float(firstEnd - fy0));
+    const float stepRow = step * 256.f;
+    for (int y = yBegin + 1; y < yEnd - 1; ++y) addRow(y, 256, x + stepRow);
+    addRow(yEnd - 1, fy1 - ((yEnd - 1) << 8), x1 * 256.f);
 }
 
 // Splits a line where it leaves [0, w]: the part left of the box still counts (as a vertical

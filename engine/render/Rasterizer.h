@@ -1,12 +1,13 @@
 #pragma once
 // Turns polygons in device pixels into anti-aliased coverage, one row at a time.
 //
-// Coverage is the exact area of each pixel inside the shape, from the signed areas the edges
-// leave in the cells they cross, summed along each row. Only the cells edges touch are visited:
-// between them coverage is constant and goes to the sink as one span (the inside of a shape,
-// or nothing for a hole). Exact wherever the winding stays 0 or 1 within a pixel, so a rect
-// edge on a half pixel gives exactly half coverage. Where loops overlap the fill rule is applied
-// to the summed area, a close approximation that is only off where an overlap meets the outside
+// Coverage is the area of each pixel inside the shape, from the signed areas the edges leave in
+// the cells they cross, summed along each row; positions count in 1/256ths of a pixel, which
+// puts any pixel within a level of its exact coverage (a rect edge on a half pixel gives
+// exactly half). Only the cells edges touch are visited: between them coverage is constant and
+// goes to the sink as one span (the inside of a shape, or nothing for a hole). Exact wherever
+// the winding stays 0 or 1 within a pixel. Where loops overlap the fill rule is applied to the
+// summed area, a close approximation that is only off where an overlap meets the outside
 // inside one pixel.
 //
 // A stroke outline (see Stroker) overlaps itself only next to places where its edges cross.
@@ -106,7 +107,6 @@ private:
     std::vector<uint8_t> marked_;
     int markedCount_ = 0;
     std::vector<Segment> segments_;
-    std::vector<uint32_t> sweep_;
     std::vector<uint32_t> active_;
     std::vector<Crossing> crossings_;
     std::vector<float> cover_, delta_;

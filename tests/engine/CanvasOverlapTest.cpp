@@ -169,3 +169,32 @@ TEST(CanvasOverlap, CrossingRowsAreFoundOnlyWhereEdgesCross) {
     std::vector<Point> square{{10, 10}, {50, 12}, {48, 50}, {12, 47}};
     EXPECT_GE(marked({square, square}), 30);
 }
+
+TEST(CanvasOverlap, NearlyFlatEdgesStayBetweenTheirEnds) {
+    // Edges far flatter than the 1/256 pixel heights are measured in: the rounded height must
+    // not carry them past their own ends (here, past the right edge of a small target).
+    struct Case {
+        const char* what;
+        std::vector<Point> pts;
+        double area;
+    };
+    const Case cases[] = {
+        {"sliver ending at the right edge", {{0, 5.f}, {20, 5.0025f}, {20, 6.f}, {0, 6.f}}, 20.0 - 0.025},
+        {"sliver starting at the right edge", {{20, 9.001f}, {0, 9.0037f}, {0, 11.f}, {20, 11.f}}, 40.0 - 0.027},
+        {"flat top over a slanted bottom", {{3, 2.f}, {19.99f, 2.0041f}, {19.99f, 2.9f}, {3, 3.f}}, 16.99 * (1 - 0.1041 / 2)},
+    };
+    for (const Case& k : cases) {
+        Image img(21, 14);
+        Canvas c(img);
+        Path p;
+        p.addPolygon(k.pts);
+        c.fill(p, Color::white());
+        EXPECT_NEAR(coveredArea(img), k.area, 0.1) << k.what;
+        float top = 1e9f, bottom = -1e9f;
+        for (Point q : k.pts) top = std::min(top, q.y), bottom = std::max(bottom, q.y);
+        for (int y = 0; y < 14; ++y) {
+            if (y + 1 > top && y < bottom) continue;
+            for (int x = 0; x < 21; ++x) ASSERT_EQ(img.pixel(x, y).a, 0) << k.what << " at " << x << "," << y;
+        }
+    }
+}

@@ -1,0 +1,49 @@
+// The main scene drawn at the sizes windows and phones give it, every room.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/SceneRenderer.h"
+#include "game/pet/KontrolaEnergija.h"
+#include "game/pet/KontrolaMacke.h"
+#include "game/platform/Komunikacija.h"
+#include "game/ui/glavniEkran.h"
+#include "scenes/Scenes.h"
+
+using namespace engine;
+
+TEST(GlavnaCrtanje, EveryRoomDrawsAtEveryScreenSize) {
+    struct Size { int w, h; };
+    for (auto size : {Size{540, 960}, Size{720, 1280}, Size{1080, 1920}, Size{1280, 720}, Size{333, 601}}) {
+        KontrolaMacke::resetStatics();
+        KontrolaEnergija::resetStatics();
+        Komunikacija::resetStatics();
+        Engine e;
+        e.input().setScreenSize(size.w, size.h);
+        SceneRenderer renderer(e);
+        renderer.attach();
+        scenes::registerAll(e);
+        e.scenes().load("glavna");
+        e.run(0.5, 1.0f / 60);
+        auto* glavni = e.findObjectOfType<glavniEkran>();
+        ASSERT_NE(glavni, nullptr);
+        for (int soba : {0, 1, 2, 3, 4, 6, 7}) {
+            glavni->UkljuciSobu(soba);
+            e.run(0.2, 1.0f / 60);
+            Image img;
+            renderer.render(img);
+            ASSERT_EQ(img.width(), size.w);
+            std::set<uint32_t> colours;
+            for (int y = 0; y < img.height(); y += 9)
+                for (int x = 0; x < img.width(); x += 9) {
+                    auto p = img.pixel(x, y);
+                    colours.insert(uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b);
+                }
+            EXPECT_GT(colours.size(), 40u) << size.w << "x" << size.h << " room " << soba;
+        }
+    }
+    KontrolaMacke::resetStatics();
+    KontrolaEnergija::resetStatics();
+}
