@@ -58,14 +58,14 @@ void buildPrvaScena(engine::Engine& e) {
     engine::Camera::main(e)->cullingMask = ~(1 << kSlojInterfejs);
 
     pozadinaSobe(e, 0, nullptr);
-    napraviMacku(e, nullptr, {0, -0.6f, 0});
+    napraviMacku(e, nullptr, {0, -2.9f, 0}, 1.1f);  // standing on the rug, as in the play room
 
     // The fake loader: its bar fills, then the continue button shows.
     auto& loader = object(e, "Loader");
-    auto& fakeOkvir = okvir(e, "LoaderOkvir", {0, -4.0f, -1});
+    auto& fakeOkvir = okvir(e, "LoaderOkvir", {0, -4.25f, -1});
     fakeOkvir.setParent(&loader, false);
     auto& fakeTraka = traka(e, "LoaderBar", &fakeOkvir, engine::Color::hex(0xf29a4a));
-    auto& dugmeNastavi = nastavi(e, {0, -4.0f, -1});
+    auto& dugmeNastavi = nastavi(e, {0, -4.25f, -1});
     dugmeNastavi.setActive(false);
     auto& fake = loader.addComponent<FakeLoader>();
     fake.HudCamera = &hudCam;
@@ -75,7 +75,7 @@ void buildPrvaScena(engine::Engine& e) {
 
     // The real loader: started by the continue button.
     auto& pravi = object(e, "LoaderPravi");
-    auto& praviOkvir = okvir(e, "LoaderPraviOkvir", {0, -4.0f, -1});
+    auto& praviOkvir = okvir(e, "LoaderPraviOkvir", {0, -4.25f, -1});
     praviOkvir.setParent(&pravi, false);
     auto& praviTraka = traka(e, "LoaderPraviBar", &praviOkvir, engine::Color::hex(0x6fbf73));
     praviTraka.setLocalScale({0, 1, 1});

@@ -104,7 +104,7 @@ inline int padSlot(float t) {
 }
 
 // Source-over of a packed premultiplied source (R, G, B, A bytes in memory order) onto a
-// straight-alpha pixel; the common opaque-destination case in two multiplies.
+// straight-alpha pixel; the common opaque-destination case in one multiply.
 inline void blendPacked(uint8_t* d, uint32_t src) {
     uint32_t sa = src >> 24;
     if (sa == 0) return;
@@ -142,16 +142,8 @@ void fillPixels(uint8_t* d, int n, uint32_t p) {
     for (; i < n; ++i) std::memcpy(d + i * 4, &p, 4);
 }
 
-// Source-over of premultiplied s onto the opaque pixel at p.
-inline void over(uint8_t* p, uint32_t s) {
-    uint32_t dst;
-    std::memcpy(&dst, p, 4);
-    dst = s + scaleBytes(dst, 255 - (s >> 24));
-    std::memcpy(p, &dst, 4);
-}
-
-// over() of one colour onto n opaque pixels, byte by byte in 16-bit steps so the compiler
-// can do 16 bytes at once (the same arithmetic as scaleBytes).
+// Source-over of premultiplied colour s onto n opaque pixels: blendPacked's arithmetic, byte by
+// byte in 16-bit steps so the compiler can do 16 bytes at once.
 void overConstant(uint8_t* d, int n, uint32_t s) {
     const uint32_t inv = 255 - (s >> 24);
     uint8_t pattern[16];
@@ -169,7 +161,7 @@ void overConstant(uint8_t* d, int n, uint32_t s) {
     }
 }
 
-// over() of n pixels, each its own colour, onto n opaque ones; vectorises like overConstant.
+// The same for n premultiplied colours of their own.
 void overRun(uint8_t* d, const uint8_t* s, int n) {
     for (int i = 0; i < n; ++i)
         for (int k = 0; k < 4; ++k) {
@@ -558,8 +550,8 @@ void Canvas::shadeCoverage(Shader& shader, FillRule rule) {
                     std::memcpy(d, &color_, 4);
                     continue;
                 }
-                // On an opaque pixel the general blend gives what skipping (coverage 0) or
-                // storing (255, opaque colour) would, so the only branch is a predictable one.
+                // On an opaque pixel the general blend gives what skipping (coverage 0) would:
+                // no branch on coverage, which alternates unpredictably along an edge.
                 const uint64_t s = scaleLanes(lanes_, cov[i]);
                 uint32_t dst;
                 std::memcpy(&dst, d, 4);

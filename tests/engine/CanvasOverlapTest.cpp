@@ -1,5 +1,6 @@
 // Strokes whose parts overlap (self-crossings, sharp turns, tight curls) against an exact
-// reference, and the fast paths for whole-coverage spans against the per-pixel blend.
+// reference, and the fast paths (whole-coverage spans, tinted glyph images) against the
+// general ones.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -197,4 +198,29 @@ TEST(CanvasOverlap, NearlyFlatEdgesStayBetweenTheirEnds) {
             for (int x = 0; x < 21; ++x) ASSERT_EQ(img.pixel(x, y).a, 0) << k.what << " at " << x << "," << y;
         }
     }
+}
+
+TEST(CanvasOverlap, TintedGlyphImagesBlendAsTexelByTexel) {
+    // Big glyph images look their white texels up in a table; small ones shade each texel.
+    // The same image drawn whole and in small pieces must come out the same.
+    Image glyphs(40, 30);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) {
+            uint8_t a = uint8_t((x * 7 + y * 13) % 256);
+            glyphs.setPixel(x, y, (x + y) % 9 ? Rgba8{255, 255, 255, a} : Rgba8{200, 90, 30, a});
+        }
+    Image whole(44, 34), pieces(44, 34);
+    for (Image* img : {&whole, &pieces})
+        for (int y = 0; y < 34; ++y)
+            for (int x = 0; x < 44; ++x)
+                img->setPixel(x, y, {uint8_t(x * 5), uint8_t(y * 7), 90, uint8_t(y < 17 ? 255 : 128 + x)});
+    const Color tint{0.2f, 0.8f, 0.5f, 0.9f};
+    Canvas(whole).drawImage(glyphs, Affine::translation(2, 2), tint, 0.8f);
+    Canvas c(pieces);
+    for (int py = 0; py < 30; py += 15)
+        for (int px = 0; px < 40; px += 20)
+            c.drawImage(glyphs, Affine::translation(float(2 + px), float(2 + py)), tint, 0.8f,
+                        RectF{float(px), float(py), 20, 15});
+    for (int y = 0; y < 34; ++y)
+        for (int x = 0; x < 44; ++x) ASSERT_EQ(whole.pixel(x, y), pieces.pixel(x, y)) << x << "," << y;
 }
