@@ -46,6 +46,22 @@ bool prepareEngine(engine::Engine& e, const Options& o, std::string& error) {
 
 namespace {
 
+// The engine prepared as asked and the scene to start in; false (with the reason on `err`)
+// when a file cannot be opened or the scene does not exist.
+bool prepareRun(engine::Engine& e, const Options& o, std::string& scene, std::ostream& err) {
+    std::string error;
+    if (!prepareEngine(e, o, error)) {
+        err << "purrhouse: " << error << "\n";
+        return false;
+    }
+    scene = o.scene.empty() ? scenes::kStartScene : o.scene;
+    if (!e.scenes().has(scene)) {
+        err << "purrhouse: there is no scene '" << scene << "'\n";
+        return false;
+    }
+    return true;
+}
+
 bool readFile(const std::filesystem::path& p, std::string& text) {
     std::ifstream in(p, std::ios::binary);
     if (!in) return false;
@@ -71,16 +87,8 @@ int runHeadless(const Options& o, std::ostream& out, std::ostream& err) {
     }
 
     engine::Engine e;
-    std::string error;
-    if (!prepareEngine(e, o, error)) {
-        err << "purrhouse: " << error << "\n";
-        return 2;
-    }
-    std::string scene = o.scene.empty() ? scenes::kStartScene : o.scene;
-    if (!e.scenes().has(scene)) {
-        err << "purrhouse: there is no scene '" << scene << "'\n";
-        return 2;
-    }
+    std::string scene;
+    if (!prepareRun(e, o, scene, err)) return 2;
     engine::SceneRenderer renderer(e);
     renderer.attach();
     e.scenes().load(scene);
@@ -109,17 +117,10 @@ int runHeadless(const Options& o, std::ostream& out, std::ostream& err) {
 
 int runWindowed(const Options& o, std::ostream& out, std::ostream& err) {
     engine::Engine e;
-    std::string error;
-    if (!prepareEngine(e, o, error)) {
-        err << "purrhouse: " << error << "\n";
-        return 2;
-    }
-    std::string scene = o.scene.empty() ? scenes::kStartScene : o.scene;
-    if (!e.scenes().has(scene)) {
-        err << "purrhouse: there is no scene '" << scene << "'\n";
-        return 2;
-    }
+    std::string scene;
+    if (!prepareRun(e, o, scene, err)) return 2;
     engine::SdlWindow window;
+    std::string error;
     if (!window.open(&error)) {
         err << "purrhouse: cannot open a window (" << error << "); use --headless to run without one\n";
         return 2;
