@@ -92,6 +92,14 @@ inline int lutIndex(float t, Paint::Spread spread) {
     return int(u * 255.f + 0.5f);
 }
 
+// n pixels set to p, four a store.
+void fillPixels(uint8_t* d, int n, uint32_t p) {
+    const uint32_t four[4] = {p, p, p, p};
+    int i = 0;
+    for (; i + 4 <= n; i += 4) std::memcpy(d + i * 4, four, 16);
+    for (; i < n; ++i) std::memcpy(d + i * 4, &p, 4);
+}
+
 // Gradient positions this close to the gradient convert to slots without overflow.
 inline bool inRange(float t) { return std::abs(t) < 1e6f; }
 
@@ -132,14 +140,6 @@ bool opaqueTarget(const uint8_t* d, int n) {
         all &= p;
     }
     return (all >> 24) == 0xFF;
-}
-
-// n pixels set to p: an opaque colour with whole coverage, four pixels a store.
-void fillPixels(uint8_t* d, int n, uint32_t p) {
-    const uint32_t four[4] = {p, p, p, p};
-    int i = 0;
-    for (; i + 4 <= n; i += 4) std::memcpy(d + i * 4, four, 16);
-    for (; i < n; ++i) std::memcpy(d + i * 4, &p, 4);
 }
 
 // Source-over of premultiplied colour s onto n opaque pixels: blendPacked's arithmetic, byte by
@@ -266,7 +266,8 @@ struct Canvas::Shader {
             const float ta = tx * (float(x0) + 0.5f) + ty * Y + t0;
             if (x1 - x0 < 8) {
                 // Edge pixels come a few at a time.
-                for (int i = 0; i < x1 - x0; ++i, out += 4) std::memcpy(out, lut[lutIndex(ta + float(i) * tx, spread)], 4);
+                for (int i = 0; i < x1 - x0; ++i, out += 4)
+                    std::memcpy(out, lut[lutIndex(ta + float(i) * tx, spread)], 4);
                 break;
             }
             int slots[kChunk];
@@ -274,7 +275,17 @@ struct Canvas::Shader {
                 const int n = std::min(kChunk, x1 - x);
                 const float t1 = ta + float(x - x0) * tx;
                 // Linear along the row: in range at both ends means in range throughout.
-                if (spread == Paint::Spread::Pad && inRange(t1) && inRange(t1 + float(n - 1) * tx)) {
+                const float tn = t1 + float(n - 1) * tx;
+                if (spread == Paint::Spread::Pad && inRange(t1) && inRange(tn)) {
+                    // Slots only ever grow (or shrink) along a row: one slot at both ends is one
+                    // colour throughout (across a gradient, or past its ends).
+                    if (padSlot(t1) == padSlot(tn)) {
+                        uint32_t c;
+                        std::memcpy(&c, lut[padSlot(t1)], 4);
+                        fillPixels(out, n, c);
+                        out += 4 * n;
+                        continue;
+                    }
                     for (int i = 0; i < n; ++i) slots[i] = padSlot(t1 + float(i) * tx);
                 } else {
                     for (int i = 0; i < n; ++i) slots[i] = lutIndex(t1 + float(i) * tx, spread);

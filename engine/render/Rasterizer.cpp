@@ -82,7 +82,6 @@ void Rasterizer::addPolygon(const Point* p, size_t n, const Affine& m) {
     const Affine t = m;
     Extent ext = extent_;
     const float top = float(clip_.y), bottom = float(clip_.bottom());
-    edges_.reserve(edges_.size() + n);
     const Point first = t.apply(p[0]);
     Point prev = first;
     for (size_t i = 1; i < n; ++i) {
@@ -141,23 +140,33 @@ void Rasterizer::markCrossings() {
 // Marks the rows where a and b (whose bounds overlap) meet, and the rows on either side where
 // they stay closer than a pixel: there the part covered twice and the outside can share a pixel.
 void Rasterizer::testPair(const Segment& a, const Segment& b) {
-    const double o1 = orient(a.ax, a.ay, a.bx, a.by, b.ax, b.ay), o2 = orient(a.ax, a.ay, a.bx, a.by, b.bx, b.by);
-    if ((o1 > 0 && o2 > 0) || (o1 < 0 && o2 < 0)) return;
-    const double o3 = orient(b.ax, b.ay, b.bx, b.by, a.ax, a.ay), o4 = orient(b.ax, b.ay, b.bx, b.by, a.bx, a.by);
-    if ((o3 > 0 && o4 > 0) || (o3 < 0 && o4 < 0)) return;
-    const bool collinear = o1 == 0 && o2 == 0;
-    // Neighbours along a loop share an end point; they only overlap when folding back.
-    auto sharedEnd = [&](float px, float py, float qx, float qy, float rx, float ry) {
-        return double(qx - px) * double(rx - px) + double(qy - py) * double(ry - py) > 0;
+    // Neighbours along a loop share an end point (most pairs that get here): they only overlap
+    // when folding back along one line.
+    auto foldsBack = [](float px, float py, float qx, float qy, float rx, float ry) {
+        return orient(px, py, qx, qy, rx, ry) == 0 &&
+               double(qx - px) * double(rx - px) + double(qy - py) * double(ry - py) > 0;
     };
+    bool collinear = false;
+    double o1 = 0, o2 = 0;
     if (a.ax == b.ax && a.ay == b.ay) {
-        if (!collinear || !sharedEnd(a.ax, a.ay, a.bx, a.by, b.bx, b.by)) return;
+        if (!foldsBack(a.ax, a.ay, a.bx, a.by, b.bx, b.by)) return;
+        collinear = true;
     } else if (a.ax == b.bx && a.ay == b.by) {
-        if (!collinear || !sharedEnd(a.ax, a.ay, a.bx, a.by, b.ax, b.ay)) return;
+        if (!foldsBack(a.ax, a.ay, a.bx, a.by, b.ax, b.ay)) return;
+        collinear = true;
     } else if (a.bx == b.ax && a.by == b.ay) {
-        if (!collinear || !sharedEnd(a.bx, a.by, a.ax, a.ay, b.bx, b.by)) return;
+        if (!foldsBack(a.bx, a.by, a.ax, a.ay, b.bx, b.by)) return;
+        collinear = true;
     } else if (a.bx == b.bx && a.by == b.by) {
-        if (!collinear || !sharedEnd(a.bx, a.by, a.ax, a.ay, b.ax, b.ay)) return;
+        if (!foldsBack(a.bx, a.by, a.ax, a.ay, b.ax, b.ay)) return;
+        collinear = true;
+    } else {
+        o1 = orient(a.ax, a.ay, a.bx, a.by, b.ax, b.ay);
+        o2 = orient(a.ax, a.ay, a.bx, a.by, b.bx, b.by);
+        if ((o1 > 0 && o2 > 0) || (o1 < 0 && o2 < 0)) return;
+        const double o3 = orient(b.ax, b.ay, b.bx, b.by, a.ax, a.ay), o4 = orient(b.ax, b.ay, b.bx, b.by, a.bx, a.by);
+        if ((o3 > 0 && o4 > 0) || (o3 < 0 && o4 < 0)) return;
+        collinear = o1 == 0 && o2 == 0;
     }
     float lo = std::max(a.ay, b.ay), hi = std::min(a.by, b.by);
     if (!collinear) {

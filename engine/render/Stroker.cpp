@@ -44,10 +44,11 @@ float distanceSq(Point p, Point a, Point b) {
 // Whether segments a-b and c-d come within sqrt(limitSq) of each other (crossing counts).
 bool near(Point a, Point b, Point c, Point d, float limitSq) {
     float o1 = cross(b - a, c - a), o2 = cross(b - a, d - a), o3 = cross(d - c, a - c), o4 = cross(d - c, b - c);
-    if (((o1 <= 0.f && o2 >= 0.f) || (o1 >= 0.f && o2 <= 0.f)) && ((o3 <= 0.f && o4 >= 0.f) || (o3 >= 0.f && o4 <= 0.f)))
-        return true;
-    return std::min(std::min(distanceSq(a, c, d), distanceSq(b, c, d)), std::min(distanceSq(c, a, b), distanceSq(d, a, b))) <
-           limitSq;
+    auto straddles = [](float u, float v) { return (u <= 0.f && v >= 0.f) || (u >= 0.f && v <= 0.f); };
+    if (straddles(o1, o2) && straddles(o3, o4)) return true;
+    float nearest = std::min(std::min(distanceSq(a, c, d), distanceSq(b, c, d)),
+                             std::min(distanceSq(c, a, b), distanceSq(d, a, b)));
+    return nearest < limitSq;
 }
 
 // Contours with at most this many segments are checked pair by pair for parts of the stroke
@@ -117,8 +118,9 @@ void Stroker::stroke(std::span<const Contour> contours, const StrokeStyle& style
                 out.points.push_back({p.x + hw, p.y});
                 arcInterior(out.points, p, {hw, 0.f}, 2.f * kPi, arcStep);
             } else if (style.cap == LineCap::Square) {
-                out.points.insert(out.points.end(),
-                                  {{p.x - hw, p.y - hw}, {p.x + hw, p.y - hw}, {p.x + hw, p.y + hw}, {p.x - hw, p.y + hw}});
+                const Point square[4] = {{p.x - hw, p.y - hw}, {p.x + hw, p.y - hw}, {p.x + hw, p.y + hw},
+                                         {p.x - hw, p.y + hw}};
+                out.points.insert(out.points.end(), square, square + 4);
             }
             closeLoop(start);
         } else {
@@ -232,6 +234,11 @@ void Stroker::stroke(std::span<const Contour> contours, const StrokeStyle& style
             auto apart = [&] {
                 for (size_t k = 0; k < n; ++k)
                     if (isCorner(k) && !corners_[k].clean) return false;
+                // A cap stays clear of the segment before its own when the end segment is longer
+                // than the cap reaches and the corner between them turns by 90 degrees at most.
+                if (!closed && (lengths_[0] <= reach || lengths_[segs - 1] <= reach ||
+                                corners_[1].dot < 0.f || corners_[n - 2].dot < 0.f))
+                    return false;
                 for (size_t i = 0; i < segs; ++i)
                     for (size_t j = i + 2; j < segs; ++j) {
                         if (closed && i == 0 && j == segs - 1) continue;  // neighbours round the start

@@ -28,7 +28,8 @@ Image roundStrokeReference(const std::vector<Contour>& contours, float halfWidth
         float best = 1e9f;
         for (const Contour& c : contours) {
             size_t n = c.points.size();
-            for (size_t i = 0; i + 1 < n; ++i) best = std::min(best, distanceToSegment(p, c.points[i], c.points[i + 1]));
+            for (size_t i = 0; i + 1 < n; ++i)
+                best = std::min(best, distanceToSegment(p, c.points[i], c.points[i + 1]));
             if (c.closed && n > 1) best = std::min(best, distanceToSegment(p, c.points[n - 1], c.points[0]));
             if (n == 1) best = std::min(best, (p - c.points[0]).length());
         }
@@ -121,8 +122,8 @@ TEST(CanvasOverlap, SpanFastPathsBlendAsEachPixelWould) {
         {"opaque colour", Paint(Color::hex(0x336699))},
         {"translucent gradient", Paint::linear({0, 0}, {40, 6}, {{0, translucent}, {1, Color::hex(0xFFCC00, 0.9f)}})},
         {"opaque gradient", Paint::linear({0, 0}, {40, 0}, {{0, Color::hex(0xFF0000)}, {1, Color::hex(0x00FF00)}})},
-        {"radial fading out",
-         Paint::radial({20, 6}, 18, {{0, Color::white()}, {1, Color::hex(0x0000FF, 0.f)}}, 0.f, Paint::Spread::Reflect)},
+        {"radial fading out", Paint::radial({20, 6}, 18, {{0, Color::white()}, {1, Color::hex(0x0000FF, 0.f)}}, 0.f,
+                                            Paint::Spread::Reflect)},
     };
     for (const Case& k : cases) {
         for (bool partial : {false, true}) {
@@ -182,7 +183,9 @@ TEST(CanvasOverlap, NearlyFlatEdgesStayBetweenTheirEnds) {
     const Case cases[] = {
         {"sliver ending at the right edge", {{0, 5.f}, {20, 5.0025f}, {20, 6.f}, {0, 6.f}}, 20.0 - 0.025},
         {"sliver starting at the right edge", {{20, 9.001f}, {0, 9.0037f}, {0, 11.f}, {20, 11.f}}, 40.0 - 0.027},
-        {"flat top over a slanted bottom", {{3, 2.f}, {19.99f, 2.0041f}, {19.99f, 2.9f}, {3, 3.f}}, 16.99 * (1 - 0.1041 / 2)},
+        {"flat top over a slanted bottom",
+         {{3, 2.f}, {19.99f, 2.0041f}, {19.99f, 2.9f}, {3, 3.f}},
+         16.99 * (1 - 0.1041 / 2)},
     };
     for (const Case& k : cases) {
         Image img(21, 14);
@@ -223,4 +226,22 @@ TEST(CanvasOverlap, TintedGlyphImagesBlendAsTexelByTexel) {
                         RectF{float(px), float(py), 20, 15});
     for (int y = 0; y < 34; ++y)
         for (int x = 0; x < 44; ++x) ASSERT_EQ(whole.pixel(x, y), pieces.pixel(x, y)) << x << "," << y;
+}
+
+TEST(CanvasOverlap, GradientRowsMatchTheirPixelByPixelSlots) {
+    // Long rows of a gradient are worked out in chunks, a chunk one colour when its ends share a
+    // table slot; rows of two pixels take each pixel's slot. A nearly vertical gradient drawn
+    // whole and in three-pixel strips must agree on every strip's inner pixels.
+    for (Paint::Spread spread : {Paint::Spread::Pad, Paint::Spread::Reflect}) {
+        auto g = Paint::linear({0, 1}, {0.02f, 13}, {{0, Color::hex(0x102030)}, {1, Color::hex(0xF0E0D0)}}, spread);
+        Image whole(120, 14), strips(120, 14);
+        Canvas(whole).fillRect({-1, -1, 122, 16}, g);
+        Canvas c(strips);
+        for (int x = 0; x < 120; x += 3) c.fillRect({float(x), -1, 3, 16}, g);
+        for (int y = 0; y < 14; ++y)
+            for (int x = 0; x < 120; ++x) {
+                if (x % 3 == 0) continue;
+                ASSERT_EQ(whole.pixel(x, y), strips.pixel(x, y)) << x << "," << y;
+            }
+    }
 }
