@@ -110,9 +110,11 @@ void SceneRenderer::render(Image& target) {
     if (target.width() != W || target.height() != H) target.resize(W, H);
     Canvas canvas(target);
     canvas.setTextRenderer(text_.get());
-    canvas.clear(Color::black());
     lastDrawn_ = 0;
-    for (Camera* cam : Camera::all(engine_)) {
+    auto cams = Camera::all(engine_);
+    // Black shows only where no camera clears first.
+    if (cams.empty() || !cams.front()->clearColor) canvas.clear(Color::black());
+    for (Camera* cam : cams) {
         canvas.resetTransform();
         if (cam->clearColor) canvas.clear(cam->backgroundColor);
         for (const Item& it : gather(engine_, *cam)) {

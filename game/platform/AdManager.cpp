@@ -1,5 +1,7 @@
 #include "game/platform/AdManager.h"
 
+#include "engine/physics/Collider.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -402,4 +404,13 @@ engine::AudioSource& AdManager::GetOrCreateRecordPlaybackSource() {
     s->loop = false;
     recordPlaybackSource = s;
     return *s;
+}
+
+void AdManager::PanelPrikazan(engine::Engine& e, engine::GameObject* gameMask) {
+    AdManager* m = instance;
+    if (!m) return;
+    if (gameMask)
+        if (auto* c = gameMask->getComponent<engine::Collider>()) c->setEnabled(false);
+    e.time().setTimeScale(1);
+    m->ShowYuanSheng(false);
 }

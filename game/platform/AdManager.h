@@ -61,6 +61,9 @@ public:
     void initdata();
     // An interstitial, if the 12 s gate lets it through.
     void ShowYuanSheng(bool bypassForOppo);
+    // A game start or game over panel appeared: free the game's input mask, run time again and
+    // ask for an interstitial (the two panels' hooks share this).
+    static void PanelPrikazan(engine::Engine& e, engine::GameObject* gameMask);
     bool TryShowNormalAd(float minIntervalSeconds);
     bool TryShowNormalAd(bool bypassForOppo);
     void showyuanshen(bool bypassForOppo);

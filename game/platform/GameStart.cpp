@@ -1,16 +1,8 @@
 #include "game/platform/GameStart.h"
 
 #include "engine/core/Engine.h"
-#include "engine/physics/Collider.h"
 #include "game/platform/AdManager.h"
 
 void GameStart::awake() { gameMask_ = find("GameMask"); }
 
-void GameStart::onEnable() {
-    AdManager* m = AdManager::instance;
-    if (!m) return;
-    if (auto* mask = gameMask_.get())
-        if (auto* c = mask->getComponent<engine::Collider>()) c->setEnabled(false);
-    time().setTimeScale(1);
-    m->ShowYuanSheng(false);
-}
+void GameStart::onEnable() { AdManager::PanelPrikazan(engine(), gameMask_.get()); }
