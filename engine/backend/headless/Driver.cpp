@@ -1,5 +1,6 @@
 #include "engine/backend/headless/Driver.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -22,8 +23,20 @@ void Driver::advance(double seconds) {
     frames(n);
 }
 
+namespace {
+
+GameObject* findActive(const Engine& e, const std::string& name) {
+    if (name.size() < 2 || name.back() != '*') return e.find(name);
+    const std::string prefix = name.substr(0, name.size() - 1);
+    for (const auto& o : e.objects())
+        if (o->activeInHierarchy() && !o->destroyed() && o->name().rfind(prefix, 0) == 0) return o.get();
+    return nullptr;
+}
+
+}  // namespace
+
 std::optional<Vec2> Driver::screenPointOf(const std::string& name, Camera** through) {
-    GameObject* o = engine_.find(name);
+    GameObject* o = findActive(engine_, name);
     if (!o) {
         error_ = "no active object named '" + name + "'";
         return std::nullopt;
@@ -49,6 +62,21 @@ bool Driver::tap(const std::string& name) {
     auto p = screenPointOf(name);
     if (!p) return false;
     press(*p);
+    release();
+    return true;
+}
+
+bool Driver::drag(const std::string& from, const std::string& to, double seconds) {
+    auto a = screenPointOf(from);
+    if (!a) return false;
+    auto b = screenPointOf(to);  // where the target is now; it is not followed while sliding
+    if (!b) return false;
+    press(*a);
+    int steps = std::max(1, int(std::ceil(seconds / dt_ - 1e-6)));
+    for (int i = 1; i <= steps && !stopped_; ++i) {
+        float t = float(i) / float(steps);
+        move({a->x + (b->x - a->x) * t, a->y + (b->y - a->y) * t});
+    }
     release();
     return true;
 }
@@ -141,6 +169,7 @@ bool Driver::run(const ScriptParse& script, std::ostream& out) {
         case ScriptLine::Verb::Press: press({l.x, l.y}); break;
         case ScriptLine::Verb::Move: move({l.x, l.y}); break;
         case ScriptLine::Verb::Release: release(); break;
+        case ScriptLine::Verb::Drag: ok = drag(l.name, l.message, l.number); break;
         case ScriptLine::Verb::Key: ok = key(l.name); break;
         case ScriptLine::Verb::Host: host(l.name, l.message, l.arg); break;
         case ScriptLine::Verb::Shot: ok = shot(l.name); break;

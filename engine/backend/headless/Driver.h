@@ -26,8 +26,11 @@ public:
     // Returns false (with the reason in error()) when no active object has that name or no
     // camera shows it.
     bool tap(const std::string& name);
-    // Where a tap on `name` would land, and through which camera.
+    // Where a tap on `name` would land, and through which camera. A name ending in '*' stands
+    // for the first active object whose name starts with the rest.
     std::optional<Vec2> screenPointOf(const std::string& name, Camera** through = nullptr);
+    // Press on `from`, slide in even steps, one a frame, to `to` over `seconds`, release there.
+    bool drag(const std::string& from, const std::string& to, double seconds);
     void press(Vec2 p);
     void move(Vec2 p);
     void release();

@@ -86,6 +86,13 @@ ScriptParse parseScript(const std::string& text) {
         } else if (verb == "release") {
             if (!want(1, "release")) return result;
             l.verb = ScriptLine::Verb::Release;
+        } else if (verb == "drag") {
+            if (w.size() != 3 && w.size() != 4) { fail("expected 'drag FROM TO [SECONDS]'"); return result; }
+            l.verb = ScriptLine::Verb::Drag;
+            l.name = w[1];
+            l.message = w[2];
+            l.number = 0.5;
+            if (w.size() == 4 && !number(3, l.number, true)) return result;
         } else if (verb == "key") {
             if (!want(2, "key NAME")) return result;
             l.verb = ScriptLine::Verb::Key;

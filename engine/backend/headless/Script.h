@@ -6,6 +6,9 @@
 //   press X Y         pointer down at screen pixel (X, Y), origin bottom-left
 //   move X Y          pointer moves (held or not)
 //   release           pointer up where it is
+//   drag FROM TO [S]  press on the object FROM, slide to the object TO over S seconds (0.5 by
+//                     default), let go there; a name ending in '*' is the first active object
+//                     whose name starts with what comes before it
 //   key NAME          press and release a key ("back"/"escape", "z", ...)
 //   host OBJECT MESSAGE [ARG]   a host message, delivered at the start of the next frame
 //   shot FILE         a screenshot
@@ -18,13 +21,13 @@
 namespace engine {
 
 struct ScriptLine {
-    enum class Verb { Wait, Frames, Tap, Press, Move, Release, Key, Host, Shot, Prefs };
+    enum class Verb { Wait, Frames, Tap, Press, Move, Release, Drag, Key, Host, Shot, Prefs };
     Verb verb;
     int lineNumber = 0;
-    double number = 0;      // wait seconds, frame count
+    double number = 0;      // wait seconds, frame count, drag seconds
     float x = 0, y = 0;     // press / move
     std::string name;       // tap object, key, host object, shot file
-    std::string message;    // host message
+    std::string message;    // host message, drag target
     std::optional<std::string> arg;  // host argument, as written (quotes removed)
 };
 
