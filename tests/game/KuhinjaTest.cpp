@@ -40,6 +40,13 @@ struct KuhinjaTest : ::testing::Test {
         e->prefs().setInt("unlockThirdFoodSlot", treci);
         return napravi();
     }
+    // A kitchen opened a while ago, with the cat willing to eat `zalogaja` more foods.
+    Kuhinja& otvorena(int zalogaja) {
+        napravi().otvori();
+        k->drive.advance(3);
+        KontrolaMacke::kolikoDaJede = zalogaja;
+        return *k;
+    }
     void otkljucaj() {
         e->prefs().setInt("unlockSecondFoodSlot", 1);
         e->prefs().setInt("unlockThirdFoodSlot", 1);
@@ -75,10 +82,7 @@ TEST_F(KuhinjaTest, OpeningTheKitchenPutsOneFoodOnTheFirstPlateAndLeavesTheLocke
 }
 
 TEST_F(KuhinjaTest, ALockedPlatesFoodCannotBePickedUpAndStartsNoOtherGesture) {
-    auto& k = napravi();
-    k.otvori();
-    k.drive.advance(3);
-    KontrolaMacke::kolikoDaJede = 3;
+    auto& k = otvorena(3);
     GameObject* zakljucana = k.stavi(1, 4);  // shown although its plate is locked
     k.tanjir[1]->setActive(true);
     Vec2 p = k.naEkranu(zakljucana->position());
@@ -97,10 +101,7 @@ TEST_F(KuhinjaTest, ALockedPlatesFoodCannotBePickedUpAndStartsNoOtherGesture) {
 }
 
 TEST_F(KuhinjaTest, TheMouthOpensAsTheFoodNearsItAndAFoodLetGoCloseIsEaten) {
-    auto& k = napravi();
-    k.otvori();
-    k.drive.advance(3);
-    KontrolaMacke::kolikoDaJede = 3;
+    auto& k = otvorena(3);
     GameObject* h = k.hranaNa(0);
     Vec3 u = k.usta->position();
     // Mouth opening by distance to the mouth in x and y (the food keeps its own depth).
@@ -128,10 +129,7 @@ TEST_F(KuhinjaTest, TheMouthOpensAsTheFoodNearsItAndAFoodLetGoCloseIsEaten) {
 }
 
 TEST_F(KuhinjaTest, AFoodLetGoFarFromTheMouthGlidesBackToItsPlateAtAFixedPace) {
-    auto& k = napravi();
-    k.otvori();
-    k.drive.advance(3);
-    KontrolaMacke::kolikoDaJede = 3;
+    auto& k = otvorena(3);
     GameObject* h = k.hranaNa(0);
     const Vec3 kuci = h->position();
     k.ponesi(h, {1.5f, 0.5f, 0});
@@ -158,10 +156,7 @@ TEST_F(KuhinjaTest, AFoodLetGoFarFromTheMouthGlidesBackToItsPlateAtAFixedPace) {
 }
 
 TEST_F(KuhinjaTest, ACatThatWillEatNoMoreRefusesEveryTimeAndTheFoodSlidesBack) {
-    auto& k = napravi();
-    k.otvori();
-    k.drive.advance(3);
-    KontrolaMacke::kolikoDaJede = 0;
+    auto& k = otvorena(0);
     GameObject* h = k.hranaNa(0);
     for (int pokusaj = 0; pokusaj < 2; ++pokusaj) {
         k.ponesi(h, k.usta->position());
@@ -186,10 +181,7 @@ TEST_F(KuhinjaTest, ACatThatWillEatNoMoreRefusesEveryTimeAndTheFoodSlidesBack) {
 
 TEST_F(KuhinjaTest, TwoMealsShareOneCountdownAndBothPlatesRefillTogetherAtItsEnd) {
     otkljucaj();
-    auto& k = napravi();
-    k.otvori();
-    k.drive.advance(3);
-    KontrolaMacke::kolikoDaJede = 5;
+    auto& k = otvorena(5);
     GameObject* treca = k.hranaNa(2);
     ASSERT_NE(treca, nullptr);
     k.nahrani(0);
@@ -213,9 +205,7 @@ TEST_F(KuhinjaTest, TwoMealsShareOneCountdownAndBothPlatesRefillTogetherAtItsEnd
 
 TEST_F(KuhinjaTest, TheCountdownIsKeptAcrossAMiniGameButNotAcrossARestartOfTheApp) {
     otkljucaj();
-    napravi().otvori();
-    k->drive.advance(3);
-    KontrolaMacke::kolikoDaJede = 5;
+    otvorena(5);
     k->nahrani(1);
     k->drive.advance(18.1);
     EXPECT_EQ(k->tekst(), "整体食物刷新: 12s");
@@ -239,10 +229,7 @@ TEST_F(KuhinjaTest, TheCountdownIsKeptAcrossAMiniGameButNotAcrossARestartOfTheAp
 }
 
 TEST_F(KuhinjaTest, AHotPepperTintsTheCatRedThenBackToWhite) {
-    auto& k = napravi();
-    k.otvori();
-    k.drive.advance(3);
-    KontrolaMacke::kolikoDaJede = 2;
+    auto& k = otvorena(2);
     k.stavi(0, kuhinja_test::kPapricica);
     k.nahrani(0);
     EXPECT_TRUE(k.efekat->activeSelf());
