@@ -40,8 +40,15 @@ bool prepareEngine(engine::Engine& e, const Options& o, std::string& error) {
     host.videoSeconds = o.videoSeconds;
     host.recordDir = o.recordDir ? *o.recordDir : dir / "recordings";
     DesktopHost::install(e, host);
+    answerMicrophoneRequests(e, o);
     scenes::registerAll(e);
     return true;
+}
+
+void answerMicrophoneRequests(engine::Engine& e, const Options& o) {
+    // The player's answer holds for both ways of recording: the host's recorder and the
+    // record button's own request to the engine.
+    e.audio().microphone().setPermissionAnswer(o.micPermission);
 }
 
 namespace {
@@ -134,6 +141,7 @@ int runWindowed(const Options& o, std::ostream& out, std::ostream& err) {
     } else {
         e.setAudio(std::make_unique<engine::AudioSystem>(std::move(speaker), std::make_unique<engine::SdlMicrophone>()));
     }
+    answerMicrophoneRequests(e, o);
 
     engine::SceneRenderer renderer(e);
     renderer.attach();

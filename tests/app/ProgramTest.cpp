@@ -244,3 +244,18 @@ TEST(Program, AWalkThroughEveryRoomLogsNoError) {
     for (const char* room : {"0", "1", "2", "3", "4", "6", "7"})
         EXPECT_NE(std::find(rooms.begin(), rooms.end(), room), rooms.end()) << "room " << room;
 }
+
+TEST(Program, MicDeniedRefusesTheRecordButtonAsWellAsTheHost) {
+    TempDir dir;
+    fs::path script = dir.path / "mic.script";
+    writeFile(script, "tap DugmeSnimanje\nwait 0.5\ntap DugmeSnimanje\nwait 0.5\n");
+    fs::path log = dir.path / "mic.log";
+    auto r = runProgram({"--headless", "--no-ads", "--mic-denied", "--scene", "glavna", "--data-dir",
+                         (dir.path / "data").string(), "--script", script.string(), "--log", log.string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::ifstream in(log);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("首次点击已发起麦克风权限请求"), std::string::npos) << text;
+    EXPECT_NE(text.find("麦克风权限仍未授权"), std::string::npos) << text;  // the refused branch
+    EXPECT_EQ(text.find("开始录制"), std::string::npos) << text;
+}
