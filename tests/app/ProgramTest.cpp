@@ -259,3 +259,22 @@ TEST(Program, MicDeniedRefusesTheRecordButtonAsWellAsTheHost) {
     EXPECT_NE(text.find("麦克风权限仍未授权"), std::string::npos) << text;  // the refused branch
     EXPECT_EQ(text.find("开始录制"), std::string::npos) << text;
 }
+
+TEST(Program, TheThanksDialogOverTheVideoOfferIsOnTopAndTakesTheTap) {
+    TempDir dir;
+    fs::path script = dir.path / "dialogs.script";
+    // The first potion is drunk; the second press finds none and opens the video offer; the
+    // host then reports a watched video while the offer is still open.
+    writeFile(script,
+              "wait 9\ntap ContinueButton\nwait 3\ntap DugmeSpavacaSoba\nwait 1\ntap DugmePotion\nwait 1\n"
+              "tap DugmePotion\nwait 1\nhost Komunikacija OdgledaoVideoReklame x\nwait 1\n"
+              "tap OKDuggme\nwait 1\n");
+    fs::path log = dir.path / "dialogs.log";
+    auto r = runProgram({"--headless", "--no-ads", "--data-dir", (dir.path / "data").string(), "--script",
+                         script.string(), "--log", log.string(), "--dump-prefs"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(lineOf(r.out, "kolicinaPotoins"), "kolicinaPotoins\tint\t1");  // no second video paid
+    std::ifstream in(log);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find("GameVideo"), std::string::npos) << "the OK tap started a video";
+}
