@@ -278,3 +278,26 @@ TEST(Program, TheThanksDialogOverTheVideoOfferIsOnTopAndTakesTheTap) {
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text.find("GameVideo"), std::string::npos) << "the OK tap started a video";
 }
+
+TEST(Program, TheFeathersLaughEndsWhenThePlayRoomCloses) {
+    TempDir dir;
+    const fs::path data = dir.path / "data";
+    ASSERT_EQ(runProgram({"--headless", "--no-ads", "--data-dir", data.string(), "--seconds", "1"}).code, 0);
+    {
+        engine::Preferences p(data / "prefs.sqlite", nullptr);
+        p.setInt("EnergijaKuhinja", 80);
+        p.save();
+    }
+    fs::path script = dir.path / "laugh.script";
+    writeFile(script, "wait 9\ntap ContinueButton\nwait 3\ntap SmehPero\nframes 30\ntap DugmeKuhinja\nwait 10\n");
+    fs::path log = dir.path / "laugh.log";
+    auto r = runProgram({"--headless", "--no-ads", "--data-dir", data.string(), "--script", script.string(), "--log",
+                         log.string(), "--dump-prefs"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::ifstream in(log);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t kuhinja = text.find("Palim sobu 3");
+    ASSERT_NE(kuhinja, std::string::npos) << text;
+    ASSERT_NE(text.rfind("Za animaciju: 21", kuhinja), std::string::npos) << "the laugh never started";
+    EXPECT_EQ(text.find("Za animaciju: 21", kuhinja), std::string::npos) << "the cat still giggles in the kitchen";
+}
