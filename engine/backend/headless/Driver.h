@@ -26,14 +26,21 @@ public:
     // Returns false (with the reason in error()) when no active object has that name or no
     // camera shows it.
     bool tap(const std::string& name);
-    // Where a tap on `name` would land, and through which camera. A name ending in '*' stands
-    // for the first active object whose name starts with the rest.
+    // Where a tap on `name` would land, and through which camera. Every verb that names an
+    // object takes "Prefix*" for the first active object whose name starts with Prefix.
     std::optional<Vec2> screenPointOf(const std::string& name, Camera** through = nullptr);
-    // Press on `from`, slide in even steps, one a frame, to `to` over `seconds`, release there.
-    bool drag(const std::string& from, const std::string& to, double seconds);
     void press(Vec2 p);
     void move(Vec2 p);
     void release();
+    // Press on `name`, hold it `seconds`, release on it.
+    bool hold(const std::string& name, double seconds);
+    // Press on `from`, move towards `to` a frame at a time over `seconds`, release over `to`.
+    bool drag(const std::string& from, const std::string& to, double seconds);
+    // The app goes to the background (focus lost, then paused) or comes back (resumed, then
+    // focused). While paused no frame runs: time passed on only moves the clocks.
+    void pause();
+    void resume();
+    bool paused() const { return paused_; }
     bool key(const std::string& name);
     // A host message, delivered at the start of the next frame. The argument is sent as an int
     // or a float when it reads as one, else as text.
@@ -61,6 +68,7 @@ private:
     std::function<bool(const std::string&, std::string&)> shot_;
     std::function<bool()> frameHook_;
     bool stopped_ = false;
+    bool paused_ = false;
     std::string error_;
 };
 

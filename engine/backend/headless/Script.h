@@ -6,14 +6,18 @@
 //   press X Y         pointer down at screen pixel (X, Y), origin bottom-left
 //   move X Y          pointer moves (held or not)
 //   release           pointer up where it is
-//   drag FROM TO [S]  press on the object FROM, slide to the object TO over S seconds (0.5 by
-//                     default), let go there; a name ending in '*' is the first active object
-//                     whose name starts with what comes before it
+//   hold NAME S       press on the active object NAME, hold it S seconds, release on it
+//   drag FROM TO [S]  press on FROM, move over S seconds (default 0.5) and release over TO
+//   pause, resume     the app goes to the background (focus lost, paused) and comes back;
+//                     while paused, waits pass on the clocks without frames
 //   key NAME          press and release a key ("back"/"escape", "z", ...)
-//   host OBJECT MESSAGE [ARG]   a host message, delivered at the start of the next frame
+//   host OBJECT MESSAGE [ARG]   a host message, delivered at the start of the next frame;
+//                     a "quoted argument" may hold blanks
 //   shot FILE         a screenshot
 //   prefs             print every stored key
 //   # comment
+// An object NAME ending in '*' is the first active object whose name starts with the rest
+// ("drag HranaPrviSlot* UstaTacka" feeds the cat whatever food the first plate shows).
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,13 +25,14 @@
 namespace engine {
 
 struct ScriptLine {
-    enum class Verb { Wait, Frames, Tap, Press, Move, Release, Drag, Key, Host, Shot, Prefs };
+    enum class Verb { Wait, Frames, Tap, Press, Move, Release, Hold, Drag, Pause, Resume, Key, Host, Shot, Prefs };
     Verb verb;
     int lineNumber = 0;
-    double number = 0;      // wait seconds, frame count, drag seconds
+    double number = 0;      // wait, hold and drag seconds, frame count
     float x = 0, y = 0;     // press / move
-    std::string name;       // tap object, key, host object, shot file
-    std::string message;    // host message, drag target
+    std::string name;       // tap, hold and drag object, key, host object, shot file
+    std::string target;     // where a drag ends
+    std::string message;    // host message
     std::optional<std::string> arg;  // host argument, as written (quotes removed)
 };
 
