@@ -18,9 +18,9 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "scenes/Scenes.h"
-#include "scenes/art/Kuca.h"
-#include "scenes/art/LebdeciZ.h"
-#include "scenes/art/ZvezdicePraska.h"
+#include "scenes/rooms/Sobe.h"
+#include "scenes/rooms/bedroom/LebdeciZ.h"
+#include "scenes/rooms/bedroom/ZvezdicePraska.h"
 
 using namespace engine;
 using scenes::Ikona;

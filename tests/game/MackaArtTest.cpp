@@ -14,11 +14,11 @@
 #include "engine/render/Image.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/ShapeRenderer.h"
-#include "scenes/SceneKit.h"
-#include "scenes/art/Figure.h"
-#include "scenes/art/Macka.h"
-#include "scenes/art/MackaPoza.h"
-#include "scenes/art/ReakcijaFigura.h"
+#include "scenes/draw/SceneKit.h"
+#include "scenes/main/cat/Figure.h"
+#include "scenes/main/cat/Macka.h"
+#include "scenes/main/cat/MackaPoza.h"
+#include "scenes/main/cat/ReakcijaFigura.h"
 
 using namespace engine;
 
