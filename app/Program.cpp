@@ -41,6 +41,7 @@ bool prepareEngine(engine::Engine& e, const Options& o, std::string& error) {
     host.recordDir = o.recordDir ? *o.recordDir : dir / "recordings";
     DesktopHost::install(e, host);
     scenes::registerAll(e);
+    if (o.devScenes) scenes::registerDev(e);
     return true;
 }
 

@@ -6,18 +6,20 @@
 // every icon out on one sheet; "Poklon" shows the play room's gift box, a gift or the kiss.
 #include <cstdio>
 
-#include "engine/core/Engine.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
-#include "engine/render/ShapeRenderer.h"
-#include "engine/render/TextMesh.h"
-#include "scenes/draw/SceneKit.h"
-#include "scenes/Scenes.h"
-#include "scenes/rooms/Sobe.h"
+#include "scenes/dev/Probe.h"
 #include "scenes/draw/Crtez.h"
+#include "scenes/main/buttons/Dugme.h"
 #include "scenes/main/cat/Macka.h"
+#include "scenes/main/needs/Potrebe.h"
+#include "scenes/rooms/Sobe.h"
+#include "scenes/rooms/bedroom/Spavaca.h"
+#include "scenes/rooms/piano/Klavir.h"
+#include "scenes/rooms/playroom/Igra.h"
 
 namespace scenes {
+
+using namespace crtez;
 
 namespace {
 
@@ -60,14 +62,10 @@ public:
             if (!o->parent() && o->layer() == kSlojInterfejs) o->setActive(false);
         auto& list = object(e, "ListIkona", {0, 0, -5});
         list.setLayer(kSlojInterfejs);
-        auto& pod = list.addComponent<engine::ShapeRenderer>();
-        pod.sortingOrder = -10;
-        engine::Path p;
-        p.addRoundedRect({-2.75f, -4.95f, 5.5f, 9.9f}, 0.3f);
-        pod.add(p, engine::Paint(engine::Color::hex(0xfff6ea)));
+        ispuna(crtezNa(list, 0, -10), crtez::kutija(-2.75f, -4.95f, 2.75f, 4.95f, 0.3f), boja(0xfff6ea));
         for (int i = 0; i < kBrojIkona; ++i) {
             float x = -2.1f + 1.05f * float(i % 5), y = 3.4f - 1.15f * float(i / 5);
-            dugme(e, crtez::imeSaBrojem("Ikona", i), Ikona(i), {x, y, 0}, &list, 0.95f);
+            dugme(e, imeSaBrojem("Ikona", i), Ikona(i), {x, y, 0}, &list, 0.95f);
         }
         const Potreba potrebe[] = {Potreba::Spavanje, Potreba::Igra, Potreba::Oblacenje, Potreba::Hrana, Potreba::Cistoca};
         for (int i = 0; i < 5; ++i)
@@ -93,17 +91,6 @@ public:
     }
 };
 
-engine::Camera& hudKamera(engine::Engine& e) {
-    auto& o = object(e, "HudCamera", {0, 0, -10});
-    auto& cam = o.addComponent<engine::Camera>();
-    cam.orthographic = true;
-    cam.orthographicSize = 5;
-    cam.depth = 1;
-    cam.clearColor = false;
-    cam.cullingMask = 1 << kSlojInterfejs;
-    return cam;
-}
-
 void trakaPotreba(engine::Engine& e) {
     struct Stanje { Potreba p; int nivo; };
     const Stanje stanja[] = {{Potreba::Spavanje, 80}, {Potreba::Igra, 35}, {Potreba::Oblacenje, 62},
@@ -123,8 +110,7 @@ void trakaPotreba(engine::Engine& e) {
 
 void buildKucaProba(engine::Engine& e, int soba) {
     auto scope = e.building();
-    auto& glavna = mainCamera(e, 5.0f, engine::Color::hex(0x2a1e1a));
-    glavna.cullingMask = ~(1 << kSlojInterfejs);
+    mainCamera(e, 5.0f, boja(0x2a1e1a));
     hudKamera(e);
     auto& proba = object(e, "Proba");
     auto& kontrola = proba.addComponent<Proba>();
@@ -203,13 +189,5 @@ void buildKucaProba(engine::Engine& e, int soba) {
     default: break;
     }
 }
-
-void buildKuca0(engine::Engine& e) { buildKucaProba(e, 0); }
-void buildKuca1(engine::Engine& e) { buildKucaProba(e, 1); }
-void buildKuca2(engine::Engine& e) { buildKucaProba(e, 2); }
-void buildKuca3(engine::Engine& e) { buildKucaProba(e, 3); }
-void buildKuca4(engine::Engine& e) { buildKucaProba(e, 4); }
-void buildKuca6(engine::Engine& e) { buildKucaProba(e, 6); }
-void buildKuca7(engine::Engine& e) { buildKucaProba(e, 7); }
 
 }  // namespace scenes

@@ -4,15 +4,15 @@
 #include <algorithm>
 
 #include "engine/animation/Animator.h"
-#include "engine/render/ShapeRenderer.h"
-#include "scenes/draw/SceneKit.h"
-#include "scenes/Scenes.h"
-#include "scenes/main/cat/MackaBoje.h"
+#include "scenes/dev/Probe.h"
+#include "scenes/draw/Crtez.h"
 #include "scenes/main/cat/Figure.h"
 #include "scenes/main/cat/Macka.h"
 #include "scenes/main/cat/MackaPoza.h"
 
 namespace scenes {
+
+using namespace crtez;
 
 namespace {
 
@@ -74,39 +74,26 @@ public:
 };
 
 void soba(engine::Engine& e) {
-    using namespace engine;
-    using crtanje::sloj;
     // Warm wall with a soft pattern, a floor and a rug.
     auto& zid = object(e, "ProbaZid", {0, 0, 5});
-    auto& z = zid.addComponent<ShapeRenderer>();
-    z.sortingOrder = 0;
-    Path pozadina;
-    pozadina.addRect({-3.2f, -5.2f, 6.4f, 10.4f});
-    z.add(pozadina, Paint::linear({0, 5}, {0, -1}, {{0, Color::hex(0xFFE9D2)}, {1, Color::hex(0xFFD9C0)}}));
+    auto& z = crtezNa(zid, 0, 0);
+    ispuna(z, kutija(-3.2f, -5.2f, 3.2f, 5.2f), uspravno(5, boja(0xFFE9D2), -1, boja(0xFFD9C0)));
     for (int r = 0; r < 7; ++r)
         for (int c = 0; c < 5; ++c) {
             float x = -2.6f + float(c) * 1.3f + (r % 2 ? 0.65f : 0), y = 4.4f - float(r) * 0.85f;
-            sloj(z, crtanje::srce(x, y, 0.22f), Color::hex(0xFFC8B0, 0.6f));
+            ispuna(z, mekoSrce(x, y, 0.22f), boja(0xFFC8B0, 0.6f));
         }
-    Path pod;
-    pod.addRect({-3.2f, -5.2f, 6.4f, 4.0f});
-    z.add(pod, Paint::linear({0, -1.2f}, {0, -5.2f}, {{0, Color::hex(0xD9A377)}, {1, Color::hex(0xC08A5E)}}));
-    Path letva;
-    letva.addRect({-3.2f, -1.35f, 6.4f, 0.18f});
-    sloj(z, letva, Color::hex(0xFFF4E8));
-    Path tepih;
-    tepih.addEllipse(0, -2.75f, 2.4f, 0.62f);
-    sloj(z, tepih, Color::hex(0xF58C8C), Color::hex(0xFFF0E0), 0.08f);
-    Path tepih2;
-    tepih2.addEllipse(0, -2.75f, 1.9f, 0.42f);
-    sloj(z, tepih2, std::nullopt, Color::hex(0xFFF0E0, 0.8f), 0.05f);
+    ispuna(z, kutija(-3.2f, -5.2f, 3.2f, -1.2f), uspravno(-1.2f, boja(0xD9A377), -5.2f, boja(0xC08A5E)));
+    ispuna(z, kutija(-3.2f, -1.35f, 3.2f, -1.17f), boja(0xFFF4E8));
+    oblik(z, elipsa(0, -2.75f, 2.4f, 0.62f), boja(0xF58C8C), boja(0xFFF0E0), 0.08f);
+    potez(z, elipsa(0, -2.75f, 1.9f, 0.42f), boja(0xFFF0E0, 0.8f), 0.05f);
 }
 
 }  // namespace
 
 void buildMackaProba(engine::Engine& e) {
     auto scope = e.building();
-    mainCamera(e, 5.0f, engine::Color::hex(0xFFE9D2));
+    mainCamera(e, 5.0f, boja(0xFFE9D2));
     soba(e);
     MackaDelovi macka = napraviMacku(e, nullptr, {0, -2.75f, 0}, 1.2f);
     auto& jelo = napraviFiguruJela(e, nullptr, {1.5f, 1.95f, -0.5f});

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "engine/core/Engine.h"
-#include "scenes/rooms/Sobe.h"
 #include "scenes/main/cat/Macka.h"
+#include "scenes/main/needs/Potrebe.h"
 
 class KontrolaMacke;
 class KontrolaEnergija;
@@ -17,14 +17,6 @@ class TextMesh;
 }  // namespace engine
 
 namespace scenes {
-
-struct TickPeriods {
-    float spavanjeDole = 43, spavanjeGore = 2;
-    float igraDole = 31, igraGore = 2;
-    float oblacenjeDole = 61, oblacenjeGore = 4;
-    float hranaDole = 23, hranaGore = 2;
-    float cistocaDole = 47, cistocaGore = 3;
-};
 
 struct GlavnaScena {
     engine::Camera* hudCamera = nullptr;

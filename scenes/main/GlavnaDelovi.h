@@ -1,14 +1,14 @@
 #pragma once
-// The main scene's builder pieces (internal to scenes/glavna): one function per room's
-// contents, one for the button rows, one for the overlay screens, and the small drawing
-// vocabulary they share. Each piece wires what it makes into the main screen controller.
+// The main scene's builder pieces: the cat with its controller, one function per room's
+// contents (each in its room's folder), one for the button rows, one for the overlay screens,
+// and the hints they share. Each piece wires what it makes into the main screen controller.
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Color.h"
 #include "engine/render/TextMesh.h"
-#include "scenes/main/cat/Macka.h"
 #include "scenes/main/Glavna.h"
+#include "scenes/main/cat/Macka.h"
 
 class glavniEkran;
 class kontrolaEkrana;
@@ -29,34 +29,46 @@ struct Okruzenje {
     GlavnaScena& scena;  // what the rooms' own components will be wired to
 };
 
-// Sorting layers of the interface (drawn by the HUD camera): buttons and badges on 0, hints
-// above them, overlay screens above everything but the start cover.
-inline constexpr int kSlojSavet = 2;
-inline constexpr int kSlojEkran = 4;
-inline constexpr int kSlojPokrivac = 6;
-
 // Where the side columns' rows sit (the main screen only moves buttons sideways).
 inline constexpr float kRed[5] = {2.95f, 1.85f, 0.75f, -0.35f, -1.45f};
 inline constexpr float kDonjiRed = -4.3f;
 
-// Pieces, each in its own file.
-void dugmad(Okruzenje& o);                                // DugmadScena.cpp
-void sobaIgra(Okruzenje& o);                              // SobaIgraScena.cpp
-void spavacaSoba(Okruzenje& o);                           // SpavacaSobaScena.cpp
-void pesme(Okruzenje& o);                                 // PesmeScena.cpp
-void ostaleSobe(Okruzenje& o);                            // OstaleSobeScena.cpp
-void ekrani(Okruzenje& o, kontrolaEkrana& kontrola);      // EkraniScena.cpp
-void opremiSobe(Okruzenje& o, kontrolaEkrana& kontrola);  // OpremaSoba.cpp: the rooms' own components
+// The cat on the floor ("MackaCela", placed by "MackaMesto"), its figures and effects, and the
+// pet controller "KontrolaMacke" wired to them (main/cat/MackaScena.cpp).
+struct MackaUSceni {
+    engine::GameObject* cela = nullptr;
+    engine::GameObject* oblak = nullptr;  // the hungry cat's thought cloud
+    KontrolaMacke* kontrola = nullptr;
+};
+MackaUSceni mackaUSceni(engine::Engine& e, GlavnaScena& g);
 
-// --- Shared vocabulary (ScenaAlat.cpp) ---
-// An empty holder on the interface layer.
-engine::GameObject& drzac(engine::Engine& e, const std::string& name, engine::GameObject* parent, bool interfejs = true);
-// A text from the table (entry `indeks`, its size scaled by the entry's scale) on the
-// parent's layer.
-engine::TextMesh& natpis(Okruzenje& o, const std::string& name, int indeks, engine::Vec3 at, engine::GameObject* parent,
-                         float velicina, engine::Color boja, int sortingLayer, int sortingOrder, bool podebljano = false);
-// Puts every renderer under `o` on `sortingLayer`.
-void naSortingSloj(engine::GameObject& o, int sortingLayer);
+// Pieces, in the order the main scene makes them.
+void dugmad(Okruzenje& o);                                // main/buttons/DugmadScena.cpp
+void sobaIgra(Okruzenje& o);                              // rooms/playroom/SobaIgraScena.cpp
+void spavacaSoba(Okruzenje& o);                           // rooms/bedroom/SpavacaSobaScena.cpp
+void pesme(Okruzenje& o);                                 // rooms/songs/PesmeScena.cpp
+void garderober(Okruzenje& o);                            // rooms/dressing/GarderoberScena.cpp
+void kuhinja(Okruzenje& o);                               // rooms/kitchen/KuhinjaScena.cpp
+void kupatilo(Okruzenje& o);                              // rooms/bathroom/KupatiloScena.cpp
+void klavir(Okruzenje& o);                                // rooms/piano/KlavirScena.cpp
+void ekrani(Okruzenje& o, kontrolaEkrana& kontrola);      // main/screens/EkraniScena.cpp
+// The rooms' own components, fitted once every room's objects exist: the bedroom's, the play
+// room's with its gifts, the potion dialogs, the laugh toggle and the record button.
+void opremaSpavace(Okruzenje& o);                         // rooms/bedroom/SpavacaSobaScena.cpp
+void opremaIgre(Okruzenje& o);                            // rooms/playroom/SobaIgraScena.cpp
+void dijaloziPotiona(Okruzenje& o, kontrolaEkrana& kontrola);  // rooms/bedroom/SpavacaSobaScena.cpp
+void perceZaSmeh(Okruzenje& o);                           // rooms/playroom/SobaIgraScena.cpp
+void snimanje(Okruzenje& o);                              // rooms/playroom/SobaIgraScena.cpp
+
+// Room `soba`'s holders: one for its own buttons (on the interface layer) and one for its state,
+// which the main screen shows exactly while the room is open (main/Glavna.cpp).
+void drzaciSobe(Okruzenje& o, int soba, const char* dugmici, const char* stanje);
+
+// --- Shared by the pieces (main/Saveti.cpp) ---
+// A text from the table (entry `indeks`, its size scaled by the entry's scale; -1: empty) on
+// the parent's layer.
+engine::TextMesh& tekstIzTabele(Okruzenje& o, const std::string& name, int indeks, engine::Vec3 at, engine::GameObject* parent,
+                                float velicina, engine::Color boja, int sortingLayer, int sortingOrder, bool podebljano = false);
 // A hint: a rounded speech bubble with a text from the table, centred at `at`; the tail
 // points towards `vrh` (local to the bubble's parent). Starts hidden.
 engine::GameObject& savet(Okruzenje& o, const std::string& name, int indeks, engine::Vec3 at, float sirina,

@@ -27,7 +27,7 @@
 #include "game/start/StoredTime.h"
 #include "game/start/ZvuciSve.h"
 #include "game/ui/kontrolaEkrana.h"
-#include "scenes/rooms/Sobe.h"
+#include "scenes/draw/Slojevi.h"
 #include "scenes/rooms/bedroom/Spavaca.h"
 
 using namespace engine;

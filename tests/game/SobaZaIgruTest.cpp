@@ -15,7 +15,7 @@
 #include "game/pet/rooms/sobaZaIgru.h"
 #include "game/platform/Komunikacija.h"
 #include "game/ui/glavniEkran.h"
-#include "scenes/rooms/Sobe.h"
+#include "scenes/draw/Slojevi.h"
 #include "scenes/rooms/bedroom/Spavaca.h"
 #include "scenes/rooms/playroom/Igra.h"
 

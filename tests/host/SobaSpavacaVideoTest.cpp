@@ -17,7 +17,7 @@
 #include "game/platform/Komunikacija.h"
 #include "game/start/ZvuciSve.h"
 #include "host/TestHost.h"
-#include "scenes/rooms/Sobe.h"
+#include "scenes/draw/Slojevi.h"
 #include "scenes/rooms/bedroom/Spavaca.h"
 
 using namespace engine;

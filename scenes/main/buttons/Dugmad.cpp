@@ -2,9 +2,8 @@
 // light from the top left, a cream ring, a gloss, and the icon.
 #include "engine/animation/Animation.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/TextMesh.h"
-#include "scenes/draw/SceneKit.h"
 #include "scenes/draw/Crtez.h"
+#include "scenes/main/buttons/Dugme.h"
 
 namespace scenes {
 
@@ -12,7 +11,6 @@ using namespace crtez;
 
 namespace {
 
-constexpr int kRedDugme = 10;
 constexpr int kRedIstaknuto = 20;
 
 engine::GameObject& napravi(engine::Engine& e, const std::string& name, Ikona icon, engine::Vec3 at,
@@ -63,42 +61,6 @@ engine::GameObject& ikona(engine::Engine& e, const std::string& name, Ikona icon
     s.gameObject().setLocalScale({radius, radius, 1});
     nacrtajIkonu(s, icon);
     return s.gameObject();
-}
-
-void postaviSloj(engine::GameObject& o, int layer) {
-    o.setLayer(layer);
-    for (auto* c : o.children()) postaviSloj(*c, layer);
-}
-
-DugmeSaBrojem dugmePotion(engine::Engine& e, engine::Vec3 at, engine::GameObject* parent, float size) {
-    DugmeSaBrojem d;
-    d.dugme = &dugme(e, "DugmePotion", Ikona::Napitak, at, parent, size);
-    auto& bedz = noviCrtez(e, "Broj", d.dugme, {0.34f * size, 0.32f * size, -0.02f}, 0, kRedDugme + 2);
-    const float r = 0.17f * size;
-    oblik(bedz, krug(0, 0, r), sjaj(-0.3f * r, 0.4f * r, 1.6f * r, boja(0xff9a9a), boja(0xf04a5a)), boja(0xfff8ec), 0.04f * size);
-    potez(bedz, krug(0, 0, r + 0.02f * size), kObrub, 0.015f * size);
-    engine::GameObject& t = object(e, "BrojTekst", {0, -0.005f * size, -0.01f}, &bedz.gameObject());
-    t.setLayer(kSlojInterfejs);
-    auto& tm = t.addComponent<engine::TextMesh>();
-    tm.font = "bold";
-    tm.lineHeight = 0.22f * size;
-    tm.color = boja(0xffffff);
-    tm.sortingOrder = kRedDugme + 3;
-    d.broj = &tm;
-    return d;
-}
-
-PrekidacSvetla prekidacSvetla(engine::Engine& e, engine::Vec3 at, engine::GameObject* parent, float size) {
-    PrekidacSvetla p;
-    p.dugme = &dugme(e, "DugmeSpavanje", Ikona::SvetloUpaljeno, at, parent, size);
-    // The button's own icon becomes picture 0; picture 1 sits beside it, switched by the game.
-    engine::GameObject* upaljeno = p.dugme->findChild("Ikona");
-    upaljeno->setName("SijalicaUpaljena");
-    auto& ugaseno = noviCrtez(e, "SijalicaUgasena", p.dugme, upaljeno->localPosition(), 0, kRedDugme + 1);
-    ugaseno.gameObject().setLocalScale(upaljeno->localScale());
-    nacrtajIkonu(ugaseno, Ikona::SvetloUgaseno);
-    p.ikone = {{upaljeno, &ugaseno.gameObject()}};
-    return p;
 }
 
 }  // namespace scenes

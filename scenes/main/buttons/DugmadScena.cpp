@@ -2,11 +2,13 @@
 // each, the mini-games button at the top of the left column, and the right column. The main
 // screen lays them out sideways for the screen at hand; rooms add their own side buttons.
 #include "game/ui/glavniEkran.h"
-#include "scenes/draw/SceneKit.h"
-#include "scenes/rooms/Sobe.h"
+#include "scenes/draw/Crtez.h"
 #include "scenes/main/GlavnaDelovi.h"
+#include "scenes/main/buttons/Dugme.h"
 
 namespace scenes::glavna {
+
+using namespace crtez;
 
 void dugmad(Okruzenje& o) {
     auto& g = o.glavni;

@@ -4,8 +4,12 @@
 #include <cmath>
 
 #include "scenes/draw/Crtez.h"
+#include "scenes/main/buttons/Dugme.h"
+#include "scenes/main/needs/Potrebe.h"
 
-namespace scenes::crtez {
+namespace scenes {
+
+using namespace crtez;
 
 using engine::ShapeRenderer;
 
@@ -174,24 +178,6 @@ void zakrivljenaStrelica(ShapeRenderer& r, float cx, float cy, float rad) {
 }
 
 }  // namespace
-
-Path osmina(float x, float y, float h) {
-    const float s = h / 1.0f;
-    Path p = premesti(elipsa(0, 0, 0.2f * s, 0.15f * s), mesto(x, y) * okret(22));
-    const float sx = x + 0.17f * s;
-    p.addRect({sx - 0.07f * s, y, 0.07f * s, 0.85f * s});
-    Path zastavica;
-    zastavica.moveTo(sx - 0.02f, y + 0.85f * s).cubicTo(sx + 0.05f * s, y + 0.62f * s, sx + 0.38f * s, y + 0.6f * s, sx + 0.28f * s, y + 0.3f * s)
-        .cubicTo(sx + 0.3f * s, y + 0.5f * s, sx + 0.1f * s, y + 0.56f * s, sx - 0.02f, y + 0.6f * s).close();
-    p.addPath(zastavica);
-    return p;
-}
-
-Path slovoZ(float x, float y, float h) {
-    const float w = 0.8f * h, t = 0.22f * h, l = x - w / 2, rr = x + w / 2, top = y + h / 2, bot = y - h / 2;
-    return poligon({{l, top}, {rr, top}, {rr, top - t}, {l + t * 1.4f, bot + t}, {rr, bot + t}, {rr, bot}, {l, bot},
-                    {l, bot + t}, {rr - t * 1.4f, top - t}, {l, top - t}});
-}
 
 Color bojaDugmeta(Ikona i) {
     switch (i) {
@@ -531,4 +517,4 @@ void nacrtajPotrebu(ShapeRenderer& r, Potreba p, bool nisko) {
     }
 }
 
-}  // namespace scenes::crtez
+}  // namespace scenes

@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/render/ShapeRenderer.h"
+#include "scenes/draw/Crtez.h"
 #include "scenes/main/cat/MackaBoje.h"
 #include "scenes/main/cat/MackaMere.h"
 
@@ -17,12 +18,11 @@ using engine::Path;
 using engine::Point;
 using engine::ShapeRenderer;
 using engine::Vec3;
-using namespace crtanje;
+using namespace crtez;
+using namespace paleta;
 using namespace mere;
 
 namespace {
-
-constexpr float kPi = 3.14159265f;
 
 void postavi(const MackaPoza::Obj& o, float x, float y, float rot = 0, float sx = 1, float sy = 1) {
     GameObject* g = o.get();
@@ -53,7 +53,7 @@ float glatko01(float x) {
 }
 
 Point okreni(Point p, Point oko, float deg) {
-    float a = deg * kPi / 180, c = std::cos(a), s = std::sin(a);
+    float a = radijani(deg), c = std::cos(a), s = std::sin(a);
     Point d = p - oko;
     return {oko.x + d.x * c - d.y * s, oko.y + d.x * s + d.y * c};
 }
@@ -279,22 +279,22 @@ void MackaPoza::crtajKapak(ShapeRenderer& r, float zatvoren, float nagib, float 
     auto vrh = [&](float x) { return ry * std::sqrt(std::max(0.0f, 1 - (x / rx) * (x / rx))); };
     // Closed, both lids meet on a line a little below the middle that sags like a smile
     // turned over; the lower lid only comes up at the very end.
-    auto linija = [&](float u) { return -0.3f * kOkoRy - 0.05f * (1 - std::min(1.0f, u * u)); };
+    auto sastav = [&](float u) { return -0.3f * kOkoRy - 0.05f * (1 - std::min(1.0f, u * u)); };
     const float dole = glatko01((zatvoren - 0.55f) / 0.45f);
     if (zatvoren > 0.005f || std::fabs(nagib) > 0.01f) {
-        std::vector<Point> oblik, ivica, donja;
+        std::vector<Point> kapak, ivica, donja;
         for (int i = 0; i < n; ++i) {
             float x = -rx + 2 * rx * float(i) / float(n - 1);
             float u = x / kOkoRx;
             float top = vrh(x);
-            float h = top + (linija(u) - top) * zatvoren - nagib * 0.14f * u * kaNosu;
+            float h = top + (sastav(u) - top) * zatvoren - nagib * 0.14f * u * kaNosu;
             h = std::clamp(h, -top, top);
-            oblik.push_back({x, top});
+            kapak.push_back({x, top});
             donja.push_back({x, h});
             if (h < top - 0.004f) ivica.push_back({x, h});
         }
-        for (auto it = donja.rbegin(); it != donja.rend(); ++it) oblik.push_back(*it);
-        sloj(r, poligon(oblik), kKrzno);
+        for (auto it = donja.rbegin(); it != donja.rend(); ++it) kapak.push_back(*it);
+        ispuna(r, poligon(kapak), kKrzno);
         if (dole > 0.001f) {
             std::vector<Point> d;
             for (int i = 0; i < n; ++i) {
@@ -305,28 +305,28 @@ void MackaPoza::crtajKapak(ShapeRenderer& r, float zatvoren, float nagib, float 
             for (int i = n - 1; i >= 0; --i) {
                 float x = -rx + 2 * rx * float(i) / float(n - 1);
                 float top = vrh(x);
-                d.push_back({x, -top + (std::max(-top, linija(x / kOkoRx)) + top) * dole + 0.004f});
+                d.push_back({x, -top + (std::max(-top, sastav(x / kOkoRx)) + top) * dole + 0.004f});
             }
-            sloj(r, poligon(d), kKrzno);
+            ispuna(r, poligon(d), kKrzno);
         }
-        if (ivica.size() >= 2) sloj(r, poligon(ivica, false), std::nullopt, kObris, 0.048f);
+        if (ivica.size() >= 2) potez(r, poligon(ivica, false), kObris, 0.048f);
     }
     if (donji > 0.005f) {
         // A smiling squint: the lower lid rises, higher in the middle.
-        std::vector<Point> oblik, ivica, gornja;
+        std::vector<Point> kapak, ivica, gornja;
         for (int i = 0; i < n; ++i) {
             float x = -rx + 2 * rx * float(i) / float(n - 1);
             float u = x / kOkoRx;
             float dno = -vrh(x);
             float h = -kOkoRy + donji * kOkoRy * 1.1f + 0.07f * donji * (1 - std::min(1.0f, u * u));
             h = std::clamp(h, dno, -dno);
-            oblik.push_back({x, dno});
+            kapak.push_back({x, dno});
             gornja.push_back({x, h});
             if (h > dno + 0.004f) ivica.push_back({x, h});
         }
-        for (auto it = gornja.rbegin(); it != gornja.rend(); ++it) oblik.push_back(*it);
-        sloj(r, poligon(oblik), kKrzno);
-        if (ivica.size() >= 2) sloj(r, poligon(ivica, false), std::nullopt, kObris, 0.04f);
+        for (auto it = gornja.rbegin(); it != gornja.rend(); ++it) kapak.push_back(*it);
+        ispuna(r, poligon(kapak), kKrzno);
+        if (ivica.size() >= 2) potez(r, poligon(ivica, false), kObris, 0.04f);
     }
 }
 
@@ -350,12 +350,8 @@ void MackaPoza::crtajRep(const Poza& p) {
     Path kriva;
     kriva.moveTo(c[0].x, c[0].y).cubicTo(c[1].x, c[1].y, c[2].x, c[2].y, c[3].x, c[3].y);
     r->layers.clear();
-    auto potez = [&](Path put, Color boja, float sirina, engine::LineCap cap = engine::LineCap::Round) {
-        auto& l = r->add(std::move(put), std::nullopt, engine::Paint(boja), sirina);
-        l.cap = cap;
-    };
-    potez(kriva, kObris, deb + 2 * kDebljinaObrisa);
-    potez(kriva, kKrzno, deb);
+    potez(*r, kriva, kObris, deb + 2 * kDebljinaObrisa);
+    potez(*r, kriva, kKrzno, deb);
     // Stripes across it, and a dark tip.
     for (float t : {0.3f, 0.48f, 0.64f}) {
         Point m = bezier(c, t), tg = tangenta(c, t);
@@ -363,7 +359,7 @@ void MackaPoza::crtajRep(const Poza& p) {
         Path s;
         s.moveTo(m.x - nrm.x * deb * 0.46f, m.y - nrm.y * deb * 0.46f);
         s.lineTo(m.x + nrm.x * deb * 0.46f, m.y + nrm.y * deb * 0.46f);
-        potez(s, kKrznoTamno, 0.07f, engine::LineCap::Butt);
+        potez(*r, s, kKrznoTamno, 0.07f).cap = engine::LineCap::Butt;
     }
     {
         const float t0 = 0.83f;
@@ -372,7 +368,7 @@ void MackaPoza::crtajRep(const Poza& p) {
         Point m = ab + (bc - ab) * t0;
         Path vrhRepa;
         vrhRepa.moveTo(m.x, m.y).cubicTo(bc.x, bc.y, cc.x, cc.y, c[3].x, c[3].y);
-        potez(vrhRepa, kKrznoTamno, deb);
+        potez(*r, vrhRepa, kKrznoTamno, deb);
     }
 }
 
@@ -391,7 +387,7 @@ void MackaPoza::crtajUsta(Usta u, float otvor, float sirina) {
     omega.moveTo(-0.17f * s, 0.0f)
         .cubicTo(-0.16f * s, -0.085f, -0.04f * s, -0.1f, 0, -0.035f)
         .cubicTo(0.04f * s, -0.1f, 0.16f * s, -0.085f, 0.17f * s, 0.0f);
-    auto jezik = [&](float cy, float jrx, float jry) { sloj(*r, elipsa(0, cy, jrx, jry), kJezik); };
+    auto jezik = [&](float cy, float jrx, float jry) { ispuna(*r, elipsa(0, cy, jrx, jry), kJezik); };
 
     switch (u) {
         case Usta::Mirna:
@@ -403,17 +399,17 @@ void MackaPoza::crtajUsta(Usta u, float otvor, float sirina) {
             d.moveTo(-a, top).quadTo(-a * 0.4f, -0.02f, 0, -0.035f).quadTo(a * 0.4f, -0.02f, a, top);
             d.cubicTo(a * 0.95f, top - 1.33f * h, -a * 0.95f, top - 1.33f * h, -a, top);
             d.close();
-            sloj(*r, d, kUstaUnutra);
+            ispuna(*r, d, kUstaUnutra);
             jezik(top - 0.7f * h, 0.48f * a, 0.27f * h);
-            sloj(*r, d, std::nullopt, kObris, lw);
+            potez(*r, d, kObris, lw);
             break;
         }
         case Usta::O: {
             float rx = (0.065f + 0.06f * otvor) * s, ry = 0.04f + 0.15f * otvor, cy = -0.045f - ry;
-            sloj(*r, elipsa(0, cy, rx, ry), kUstaUnutra);
+            ispuna(*r, elipsa(0, cy, rx, ry), kUstaUnutra);
             if (otvor > 0.3f) jezik(cy - ry * 0.55f, rx * 0.6f, ry * 0.32f);
-            sloj(*r, elipsa(0, cy, rx, ry), std::nullopt, kObris, lw);
-            sloj(*r, filtrum, std::nullopt, kObris, lw);
+            potez(*r, elipsa(0, cy, rx, ry), kObris, lw);
+            potez(*r, filtrum, kObris, lw);
             return;
         }
         case Usta::Sikce: {
@@ -422,49 +418,49 @@ void MackaPoza::crtajUsta(Usta u, float otvor, float sirina) {
             d.moveTo(-a, top).lineTo(a, top);
             d.cubicTo(a * 1.05f, top - 1.25f * h, -a * 1.05f, top - 1.25f * h, -a, top);
             d.close();
-            sloj(*r, d, kUstaUnutra);
+            ispuna(*r, d, kUstaUnutra);
             jezik(top - 0.72f * h, 0.45f * a, 0.25f * h);
             for (float z : {-1.0f, 1.0f}) {
                 Point tp[3] = {{z * 0.155f * s, top + 0.005f}, {z * 0.08f * s, top + 0.005f}, {z * 0.12f * s, top - 0.1f - 0.03f * otvor}};
-                sloj(*r, poligon(tp), Color::white(), kObris, 0.02f);
+                oblik(*r, poligon(tp), Color::white(), kObris, 0.02f);
             }
-            sloj(*r, d, std::nullopt, kObris, lw);
+            potez(*r, d, kObris, lw);
             break;
         }
         case Usta::Poljubac: {
-            sloj(*r, filtrum, std::nullopt, kObris, lw);
+            potez(*r, filtrum, kObris, lw);
             Path usne;
             usne.addEllipse(0, -0.095f, 0.065f, 0.055f);
-            sloj(*r, usne, kNos, kObris, 0.032f);
+            oblik(*r, usne, kNos, kObris, 0.032f);
             Path brazda;
             brazda.moveTo(-0.035f, -0.095f).lineTo(0.035f, -0.095f);
-            sloj(*r, brazda, std::nullopt, kObris, 0.025f);
+            potez(*r, brazda, kObris, 0.025f);
             return;
         }
         case Usta::Duri: {
             Path f = filtrum;
             f.lineTo(0, -0.055f);
-            sloj(*r, f, std::nullopt, kObris, lw);
+            potez(*r, f, kObris, lw);
             Path d;
             d.moveTo(-0.1f * s, -0.115f).quadTo(0, -0.02f, 0.1f * s, -0.115f);
-            sloj(*r, d, std::nullopt, kObris, lw + 0.005f);
+            potez(*r, d, kObris, lw + 0.005f);
             return;
         }
         case Usta::Talas: {
             Path f = filtrum;
             f.lineTo(0, -0.06f);
-            sloj(*r, f, std::nullopt, kObris, lw);
+            potez(*r, f, kObris, lw);
             std::vector<Point> t;
             for (int i = 0; i <= 8; ++i) {
                 float x = (-0.16f + 0.04f * float(i)) * s;
                 t.push_back({x, -0.085f + ((i % 2) ? 0.022f : -0.018f)});
             }
-            sloj(*r, glatko(t, false), std::nullopt, kObris, lw);
+            potez(*r, glatko(t, false), kObris, lw);
             return;
         }
     }
-    sloj(*r, omega, std::nullopt, kObris, lw);
-    sloj(*r, filtrum, std::nullopt, kObris, lw);
+    potez(*r, omega, kObris, lw);
+    potez(*r, filtrum, kObris, lw);
 }
 
 void MackaPoza::rekvizite(const Poza& p, float t) {

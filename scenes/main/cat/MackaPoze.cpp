@@ -8,12 +8,14 @@
 #include <initializer_list>
 
 #include "scenes/main/cat/Krive.h"
+#include "scenes/draw/Crtez.h"
 
 namespace scenes {
 
+using crtez::kPi;
+
 namespace {
 
-constexpr float kPi = 3.14159265f;
 
 using krive::glatko;
 using krive::izlaz;

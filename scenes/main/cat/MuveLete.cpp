@@ -3,12 +3,11 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "scenes/draw/Crtez.h"
 
 namespace scenes {
 
-namespace {
-constexpr float kPi = 3.14159265f;
-}
+using crtez::kPi;
 
 void MuveLete::onEnable() {
     lete_ = true;

@@ -4,12 +4,11 @@
 
 #include "engine/core/Engine.h"
 #include "scenes/main/cat/Krive.h"
+#include "scenes/draw/Crtez.h"
 
 namespace scenes {
 
-namespace {
-constexpr float kPi = 3.14159265f;
-}
+using crtez::kPi;
 
 void OblacicLebdi::lateUpdate() {
     t_ += time().deltaTime();

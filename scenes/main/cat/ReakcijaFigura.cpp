@@ -5,14 +5,16 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Renderer.h"
 #include "scenes/main/cat/Krive.h"
+#include "scenes/draw/Crtez.h"
 
 namespace scenes {
+
+using crtez::kPi;
 
 using namespace krive;
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 
 void postavi(engine::GameObject* o, float x, float y, float rot, float k, float alfa) {
     if (!o) return;
@@ -42,7 +44,7 @@ void ReakcijaFigura::lateUpdate() {
     if (vrsta == Vrsta::Jelo) {
         // Five hearts fan out and float up; a yum star pops in the middle; a ring bursts.
         for (size_t i = 0; i < n && i < 5; ++i) {
-            float ugao = (90 + (float(i) - 2) * 38) * kPi / 180;
+            float ugao = crtez::radijani(90 + (float(i) - 2) * 38);
             float v = ogranici((u - 0.04f * float(i)) / 0.72f);
             float r = 0.25f + 0.8f * izlaz(v);
             float vel = (i % 2 ? 0.8f : 1.0f) * preko(v / 0.3f);

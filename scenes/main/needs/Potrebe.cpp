@@ -1,8 +1,7 @@
 // Need badges: a round gauge that fills from the bottom like a glass (the meter material's
 // "_Cutoff"), the fine / low icon pair over it, and a pill for the percentage below.
-#include "engine/render/TextMesh.h"
-#include "scenes/draw/SceneKit.h"
 #include "scenes/draw/Crtez.h"
+#include "scenes/main/needs/Potrebe.h"
 
 namespace scenes {
 
@@ -74,15 +73,9 @@ IkonaPotrebe napraviIkonuPotrebe(engine::Engine& e, Potreba p, engine::Vec3 at, 
     oblik(pilula, kutija(-0.36f, -0.14f, 0.36f, 0.14f, 0.14f), uspravno(-0.14f, tamnije(c, 0.8f), 0.14f, tamnije(c, 0.95f)),
           boja(0xfff8ec), 0.035f);
     potez(pilula, kutija(-0.38f, -0.16f, 0.38f, 0.16f, 0.16f), kObrub, 0.015f);
-    engine::GameObject& t = object(e, "ProcenatTekst", {0, -0.005f, -0.01f}, &pilula.gameObject());
-    t.setLayer(kSlojInterfejs);
-    auto& tm = t.addComponent<engine::TextMesh>();
-    tm.font = "bold";
-    tm.lineHeight = 0.2f;
-    tm.color = boja(0xffffff);
+    auto& tm = natpis(e, "ProcenatTekst", &pilula.gameObject(), {0, -0.005f, -0.01f}, "", 0.2f, boja(0xffffff), "bold", 0, kRed + 2);
     tm.outlineWidth = 0.012f;
     tm.outlineColor = tamnije(c, 0.5f);
-    tm.sortingOrder = kRed + 2;
     out.procenat = &tm;
     return out;
 }

@@ -4,20 +4,20 @@
 #include <vector>
 
 #include "engine/physics/Collider.h"
-#include "engine/render/ShapeRenderer.h"
 #include "game/start/ZvuciSve.h"
 #include "game/ui/glavniEkran.h"
 #include "game/ui/kontrolaEkrana.h"
-#include "scenes/draw/SceneKit.h"
-#include "scenes/rooms/Sobe.h"
+#include "scenes/draw/Crtez.h"
 #include "scenes/main/GlavnaDelovi.h"
+#include "scenes/main/buttons/Dugme.h"
 #include "scenes/main/screens/JednostavanEkran.h"
 
 namespace scenes::glavna {
 
+using namespace crtez;
+
 namespace {
 
-constexpr engine::Color kObrub = engine::Color::hex(0x5a3a2e);
 constexpr float kRedRazmak = 0.42f;
 
 struct Kartica {
@@ -40,35 +40,25 @@ void blokada(engine::Engine& e, engine::GameObject& koren, const char* ime) {
 engine::GameObject& kartica(Okruzenje& o, const Kartica& k, engine::GameObject* parent) {
     auto& koren = object(o.e, k.ime, {0, 0, -4}, parent);
     koren.setLayer(kSlojInterfejs);
-    auto& zatamni = koren.addComponent<engine::ShapeRenderer>();
-    zatamni.sortingLayer = kSlojEkran;
-    {
-        engine::Path p;
-        p.addRect({-20, -20, 40, 40});
-        zatamni.add(p, engine::Paint(engine::Color::hex(0x1e1030, 0.55f)));
-    }
+    ispuna(crtezNa(koren, kSlojEkran, 0), kutija(-20, -20, 20, 20), boja(0x1e1030, 0.55f));
     blokada(o.e, koren, "blokadaEkrana");
 
     const float w = 4.7f, h = 1.2f + (k.redovi.empty() ? 0.0f : 0.35f + kRedRazmak * float(k.redovi.size()));
     const float vrh = 0.3f + h / 2;
-    auto& karta = object(o.e, "Kartica", {0, 0, -0.1f}, &koren);
-    karta.setLayer(kSlojInterfejs);
-    auto& s = karta.addComponent<engine::ShapeRenderer>();
-    s.sortingLayer = kSlojEkran;
-    s.sortingOrder = 1;
+    auto& s = noviCrtez(o.e, "Kartica", &koren, {0, 0, -0.1f}, kSlojEkran, 1);
+    auto& karta = s.gameObject();
     engine::Path telo;
     telo.addRoundedRect({-w / 2, vrh - h, w, h}, 0.35f);
-    s.add(telo, engine::Paint::linear({0, vrh - h}, {0, vrh}, {{0, engine::Color::hex(0xfff1de)}, {1, engine::Color::hex(0xfffaf2)}}),
-          engine::Paint(kObrub), 0.06f);
+    oblik(s, telo, uspravno(vrh - h, boja(0xfff1de), vrh, boja(0xfffaf2)), kObrub, 0.06f);
     engine::Path traka;
     traka.addRoundedRect({-w / 2 + 0.18f, vrh - 1.0f, w - 0.36f, 0.78f}, 0.39f);
-    s.add(traka, engine::Paint(k.boja), engine::Paint(engine::Color::hex(0xfff8ec)), 0.05f);
-    auto& naslov = natpis(o, "Naslov", k.naslov, {0, vrh - 0.61f, -0.02f}, &karta, 0.42f, engine::Color::hex(0xffffff), kSlojEkran, 3, true);
+    oblik(s, traka, k.boja, kKremKuce, 0.05f);
+    auto& naslov = tekstIzTabele(o, "Naslov", k.naslov, {0, vrh - 0.61f, -0.02f}, &karta, 0.42f, boja(0xffffff), kSlojEkran, 3, true);
     naslov.outlineWidth = 0.03f;
     naslov.outlineColor = k.boja.lerp(engine::Color::black(), 0.45f);
     for (size_t i = 0; i < k.redovi.size(); ++i)
-        natpis(o, "Red" + std::to_string(i + 1), k.redovi[i], {0, vrh - 1.5f - kRedRazmak * float(i), -0.02f}, &karta, 0.27f,
-               engine::Color::hex(0x6a3b2a), kSlojEkran, 3);
+        tekstIzTabele(o, "Red" + std::to_string(i + 1), k.redovi[i], {0, vrh - 1.5f - kRedRazmak * float(i), -0.02f}, &karta,
+                      0.27f, boja(0x6a3b2a), kSlojEkran, 3);
 
     auto& x = dugme(o.e, k.zatvori, Ikona::Zatvori, {w / 2 - 0.2f, vrh - 0.1f, -0.3f}, &koren, 0.8f);
     naSortingSloj(x, kSlojEkran);
@@ -92,9 +82,8 @@ engine::GameObject& kartica(Okruzenje& o, const Kartica& k, engine::GameObject* 
 void ekrani(Okruzenje& o, kontrolaEkrana& kontrola) {
     using V = JednostavanEkran::Vrsta;
     auto* koren = &kontrola.gameObject();
-    const engine::Color roze = engine::Color::hex(0xf27fb0), plava = engine::Color::hex(0x6fa8e8),
-                        zelena = engine::Color::hex(0x7cc47a), zuta = engine::Color::hex(0xf2b84a),
-                        ljubicasta = engine::Color::hex(0xa98be0);
+    const Color roze = boja(0xf27fb0), plava = boja(0x6fa8e8), zelena = boja(0x7cc47a), zuta = boja(0xf2b84a),
+                ljubicasta = boja(0xa98be0);
     // Screens 1 and 5 are "no overlay": the room itself.
     auto& pocetni = object(o.e, "EkranPocetni", {}, koren);
     auto& igra = object(o.e, "EkranSobaIgra", {}, koren);
@@ -110,12 +99,8 @@ void ekrani(Okruzenje& o, kontrolaEkrana& kontrola) {
     // The start cover: shown while a sleeping cat's bedroom is set up.
     auto& pokrivac = object(o.e, "Splash", {0, 0, -6});
     pokrivac.setLayer(kSlojInterfejs);
-    auto& s = pokrivac.addComponent<engine::ShapeRenderer>();
-    s.sortingLayer = kSlojPokrivac;
-    engine::Path p;
-    p.addRect({-20, -20, 40, 40});
-    s.add(p, engine::Paint::radial({0, 0.5f}, 7, {{0, engine::Color::hex(0x3b4a8c)}, {1, engine::Color::hex(0x1b1f45)}}));
-    natpis(o, "Naslov", 59, {0, 0.4f, -0.01f}, &pokrivac, 0.8f, engine::Color::hex(0xfff1c9), kSlojPokrivac, 2, true);
+    ispuna(crtezNa(pokrivac, kSlojPokrivac, 0), kutija(-20, -20, 20, 20), sjaj(0, 0.5f, 7, boja(0x3b4a8c), boja(0x1b1f45)));
+    tekstIzTabele(o, "Naslov", 59, {0, 0.4f, -0.01f}, &pokrivac, 0.8f, boja(0xfff1c9), kSlojPokrivac, 2, true);
     blokada(o.e, pokrivac, "blokadaSplash");
     pokrivac.setActive(false);
     o.glavni.splash = &pokrivac;

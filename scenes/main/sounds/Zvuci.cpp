@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SoundKit.h"
 #include "engine/core/Engine.h"
 #include "game/start/ZvuciSve.h"
+#include "scenes/main/sounds/SoundKit.h"
 
 namespace scenes {
 
@@ -22,7 +22,7 @@ struct Zvuk {
 // as a cat's voice is: high and short is cheerful, low and slow is grumpy.
 const std::vector<Zvuk>& banka() {
     static const std::vector<Zvuk> zvuci = [] {
-        engine::SoundKit kit(44100);
+        SoundKit kit(44100);
         auto meow = kit.meow();
         auto pop = kit.pop();
         auto hiss = kit.hiss();

@@ -9,10 +9,12 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/physics/Collider.h"
-#include "scenes/draw/SceneKit.h"
-#include "scenes/draw/Crtez.h"
+#include "scenes/rooms/Sobe.h"
+#include "scenes/rooms/bathroom/Kupatilo.h"
 
-namespace scenes::crtez {
+namespace scenes {
+
+using namespace crtez;
 
 namespace {
 
@@ -203,4 +205,4 @@ void sobaKupatilo(Soba& s) {
     sunAnim.playAutomatically = "sundjer";
 }
 
-}  // namespace scenes::crtez
+}  // namespace scenes

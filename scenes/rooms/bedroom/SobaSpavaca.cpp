@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "engine/physics/Collider.h"
-#include "scenes/draw/Crtez.h"
+#include "scenes/rooms/Sobe.h"
 
-namespace scenes::crtez {
+namespace scenes {
+
+using namespace crtez;
 
 void sobaSpavaca(Soba& s) {
     const float pod = -1.85f;
@@ -134,4 +136,4 @@ void sobaSpavaca(Soba& s) {
     }
 }
 
-}  // namespace scenes::crtez
+}  // namespace scenes

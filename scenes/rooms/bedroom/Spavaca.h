@@ -1,5 +1,9 @@
 #pragma once
-// The bedroom's wiring and its two potion dialogs, for the main scene builder.
+// The bedroom (room 1): its extras (the light switch, the potion button, the dark overlay, the Z
+// letters, the potion stars, the cat asleep on the bed), its two potion dialogs and its wiring.
+#include <array>
+#include <string>
+
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -12,6 +16,37 @@ class WatchedVideoDijalog;
 class ZvuciSve;
 
 namespace scenes {
+
+// Where the bedroom's bed is, for the sleeping figure and its Z letters (world units, with the
+// background at the origin).
+inline constexpr engine::Vec3 kKrevetSpavac{-0.45f, -0.95f, 0.5f};
+inline constexpr engine::Vec3 kKrevetSlovaZ{-0.7f, -0.3f, 0.4f};
+
+struct PrekidacSvetla {
+    engine::GameObject* dugme = nullptr;                 // "DugmeSpavanje"
+    std::array<engine::GameObject*, 2> ikone{};          // 0 light on, 1 light off
+};
+// The light switch: a button whose icon is one of two children (both start active).
+PrekidacSvetla prekidacSvetla(engine::Engine& e, engine::Vec3 at, engine::GameObject* parent, float size = 0.9f);
+struct DugmeSaBrojem {
+    engine::GameObject* dugme = nullptr;
+    engine::TextMesh* broj = nullptr;  // a count on a small badge at the button's top right
+};
+// The potion button "DugmePotion" with its count badge.
+DugmeSaBrojem dugmePotion(engine::Engine& e, engine::Vec3 at, engine::GameObject* parent, float size = 0.9f);
+// A translucent navy rectangle over the whole world (not the interface), named "TamnaSoba".
+engine::GameObject& tamnaSoba(engine::Engine& e, engine::GameObject* parent);
+// Three Z letters that rise and fade in a loop (component LebdeciZ), named `name`.
+engine::GameObject& slovaZ(engine::Engine& e, engine::Vec3 at, engine::GameObject* parent,
+                           const std::string& name = "Z");
+// A burst of little stars that plays each time the object is shown and then hides it
+// (component ZvezdicePraska), named `name`.
+engine::GameObject& zvezdicePotion(engine::Engine& e, engine::Vec3 at, engine::GameObject* parent,
+                                   const std::string& name = "ZvezdicePotion");
+// A ginger tabby curled up asleep, about 2 units wide, meant to lie on the bed (kKrevetSpavac)
+// in place of the standing cat.
+engine::GameObject& macaSpava(engine::Engine& e, engine::Vec3 at, engine::GameObject* parent,
+                              const std::string& name = "SpavanjeGame");
 
 // Puts the bedroom component on "SpavanjeRoom" (the bedroom's state object, active exactly
 // while the bedroom is open) with the potion count text, and the sleep letters' touch block on

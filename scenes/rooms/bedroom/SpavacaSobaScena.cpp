@@ -1,13 +1,17 @@
-// The bedroom (room 1): the light switch and the sleep potion down the left with the potion's
-// stars, the hints that point at the switch, and the room's state object "SpavanjeRoom" with
-// the cat asleep on the bed and its floating Z letters.
+// The bedroom (room 1) in the main scene: the light switch and the sleep potion down the left
+// with the potion's stars, the hints that point at the switch, and the room's state object
+// "SpavanjeRoom" with the cat asleep on the bed and its floating Z letters; then the room's own
+// component and its two potion dialogs.
 #include "game/ui/glavniEkran.h"
-#include "scenes/draw/SceneKit.h"
-#include "scenes/rooms/Sobe.h"
+#include "game/ui/kontrolaEkrana.h"
+#include "scenes/draw/Crtez.h"
 #include "scenes/main/GlavnaDelovi.h"
 #include "scenes/rooms/bedroom/SkrivaMacku.h"
+#include "scenes/rooms/bedroom/Spavaca.h"
 
 namespace scenes::glavna {
+
+using namespace crtez;
 
 void spavacaSoba(Okruzenje& o) {
     auto& g = o.glavni;
@@ -52,6 +56,21 @@ void spavacaSoba(Okruzenje& o) {
     o.scena.spavanjeRoom = &soba;
     g.SobeDugmiciEkrani[1] = &dugmici;
     g.AktivnaStanja[1] = &soba;
+}
+
+void opremaSpavace(Okruzenje& o) {
+    auto& g = o.scena;
+    if (g.spavanjeRoom) opremiSpavacuSobu(o.e, *g.spavanjeRoom, g.brojPotiona, g.slovaZ);
+}
+
+void dijaloziPotiona(Okruzenje& o, kontrolaEkrana& kontrola) {
+    // The potion offer and the thanks for a watched video.
+    Dijalog ponuda = napraviWatchVideoDijalog(o.e, {64, 61, 58}, nullptr);
+    opremiWatchVideoDijalog(o.e, *ponuda.koren, &o.hud, &o.zvuci);
+    o.glavni.watchVideoEkarn = ponuda.koren;
+    Dijalog hvala = napraviWatchedVideoDijalog(o.e, {62, 63, 13}, nullptr);
+    opremiWatchedVideoDijalog(o.e, *hvala.koren, &o.hud, &o.zvuci);
+    kontrola.odgledaoVideo = hvala.koren;
 }
 
 }  // namespace scenes::glavna

@@ -4,63 +4,28 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/ShapeRenderer.h"
-#include "engine/render/TextMesh.h"
 #include "game/localization/TekstTabela.h"
-#include "scenes/draw/SceneKit.h"
-#include "scenes/rooms/Sobe.h"
+#include "scenes/draw/Crtez.h"
+#include "scenes/main/buttons/Dugme.h"
 #include "scenes/rooms/bedroom/Spavaca.h"
 
 namespace scenes {
 
+using namespace crtez;
+
 namespace {
 
-using engine::Color;
-using engine::Paint;
-using engine::Path;
-
-// Above every other interface drawing (buttons, badges and the piano sit on sorting layer 0).
-constexpr int kSlojDijaloga = 10;
 // In front of the house and its buttons, so the dialog's colliders are the nearest hit.
 constexpr float kDubinaDijaloga = -5;
 
-constexpr Color kKarta = Color::hex(0xfff6e6), kKartaDole = Color::hex(0xffe7c4);
-constexpr Color kObrub = Color::hex(0x5a3a2e);
-constexpr Color kZaglavlje = Color::hex(0xf49a45), kZaglavljeTamno = Color::hex(0xe07a2c);
-constexpr Color kZeleno = Color::hex(0x58c46a), kZelenoTamno = Color::hex(0x379a4c);
+constexpr Color kKarta = boja(0xfff6e6), kKartaDole = boja(0xffe7c4);
+constexpr Color kZaglavlje = boja(0xf49a45), kZaglavljeTamno = boja(0xe07a2c);
+constexpr Color kZeleno = boja(0x58c46a), kZelenoTamno = boja(0x379a4c);
 
-Path okvir(float x0, float y0, float x1, float y1, float r) {
-    Path p;
-    p.addRoundedRect({x0, y0, x1 - x0, y1 - y0}, r);
-    return p;
-}
-
-Path okvir(float x0, float y0, float x1, float y1, float tl, float tr, float br, float bl) {
-    Path p;
-    p.addRoundedRect({x0, y0, x1 - x0, y1 - y0}, tl, tr, br, bl);
-    return p;
-}
-
-Paint uspravno(float y0, Color dole, float y1, Color gore) {
-    return Paint::linear({0, y0}, {0, y1}, {{0, dole}, {1, gore}});
-}
-
-engine::ShapeRenderer& crtez(engine::Engine& e, const std::string& ime, engine::GameObject& parent, engine::Vec3 at,
-                             int red) {
-    auto& s = object(e, ime, at, &parent).addComponent<engine::ShapeRenderer>();
-    s.sortingOrder = red;
-    return s;
-}
-
+// The dialog's texts draw above its card and button (sorting order 30).
 engine::TextMesh& tekst(engine::Engine& e, const std::string& ime, engine::GameObject& parent, engine::Vec3 at,
-                        const std::string& sadrzaj, float visina, const char* font, Color boja) {
-    auto& t = object(e, ime, at, &parent).addComponent<engine::TextMesh>();
-    t.text = sadrzaj;
-    t.font = font;
-    t.lineHeight = visina;
-    t.color = boja;
-    t.sortingOrder = 30;
-    return t;
+                        const std::string& sadrzaj, float visina, const char* font, Color c) {
+    return natpis(e, ime, &parent, at, sadrzaj, visina, c, font, 0, 30);
 }
 
 // A wide pill button named `ime` with its label; it squashes when pressed ("click_Button").
@@ -70,23 +35,16 @@ engine::TextMesh& siroko(engine::Engine& e, const std::string& ime, const std::s
     auto& o = object(e, ime, at, &parent);
     o.addComponent<engine::BoxCollider>().size = {w, h, 0.3f};
     o.addComponent<engine::Animation>().addClip(engine::AnimationClip::buttonPress("click_Button"));
-    auto& s = crtez(e, "Podloga", o, {}, 10);
-    s.add(okvir(-w / 2 + 0.08f, -h / 2 - 0.1f, w / 2 - 0.08f, -h / 2 + 0.06f, 0.08f), Paint(Color::hex(0x3a2010, 0.18f)));
-    s.add(okvir(-w / 2, -h / 2 - 0.06f, w / 2, h / 2 - 0.06f, r), Paint(kZelenoTamno), Paint(kObrub), 0.035f);
-    s.add(okvir(-w / 2, -h / 2, w / 2, h / 2, r), uspravno(-h / 2, kZeleno, h / 2, Color::hex(0x8ee08f)),
-          Paint(Color::hex(0xfff8ec)), 0.05f);
-    s.add(okvir(-w / 2 + 0.25f, 0.05f, w / 2 - 0.25f, h / 2 - 0.1f, 0.16f),
-          uspravno(0.05f, Color::hex(0xffffff, 0.05f), h / 2 - 0.1f, Color::hex(0xffffff, 0.5f)));
+    auto& s = noviCrtez(e, "Podloga", &o, {}, 0, 10);
+    ispuna(s, kutija(-w / 2 + 0.08f, -h / 2 - 0.1f, w / 2 - 0.08f, -h / 2 + 0.06f, 0.08f), boja(0x3a2010, 0.18f));
+    oblik(s, kutija(-w / 2, -h / 2 - 0.06f, w / 2, h / 2 - 0.06f, r), kZelenoTamno, kObrub, 0.035f);
+    oblik(s, kutija(-w / 2, -h / 2, w / 2, h / 2, r), uspravno(-h / 2, kZeleno, h / 2, boja(0x8ee08f)), kKremKuce, 0.05f);
+    ispuna(s, kutija(-w / 2 + 0.25f, 0.05f, w / 2 - 0.25f, h / 2 - 0.1f, 0.16f),
+           uspravno(0.05f, boja(0xffffff, 0.05f), h / 2 - 0.1f, boja(0xffffff, 0.5f)));
     auto& t = tekst(e, "Natpis", o, {0, -0.02f, -0.02f}, natpis, 0.36f, "bold", Color::white());
     t.outlineWidth = 0.03f;
     t.outlineColor = kZelenoTamno;
     return t;
-}
-
-// Puts `o` and everything below it on the interface layer and above the other interface drawing.
-void naVrh(engine::GameObject& o) {
-    postaviSloj(o, kSlojInterfejs);
-    for (auto* r : o.getComponentsInChildren<engine::Renderer>(true)) r->sortingLayer = kSlojDijaloga;
 }
 
 Dijalog karta(engine::Engine& e, const std::string& ime, const TekstoviDijaloga& t, const std::string& dugme,
@@ -99,24 +57,20 @@ Dijalog karta(engine::Engine& e, const std::string& ime, const TekstoviDijaloga&
 
     auto& blokada = object(e, "blokadaDijalog", {}, &root);
     blokada.addComponent<engine::BoxCollider>().size = {40, 40, 0.1f};
-    blokada.addComponent<engine::ShapeRenderer>().add(okvir(-20, -20, 20, 20, 0), Paint(Color::hex(0x1a1030, 0.5f)));
+    ispuna(crtezNa(blokada, 0, 0), kutija(-20, -20, 20, 20), boja(0x1a1030, 0.5f));
 
     auto& panel = object(e, "Panel", {0, 0.2f, -0.05f}, &root);
     const float x = 2.4f, y0 = -2.15f, y1 = 2.15f, zag = 1.2f;
-    auto& s = crtez(e, "Karta", panel, {}, 1);
-    s.add(okvir(-x + 0.1f, y0 - 0.16f, x - 0.1f, y1 - 0.2f, 0.4f), Paint(Color::hex(0x2a1408, 0.22f)));
-    s.add(okvir(-x, y0, x, y1, 0.38f), uspravno(y0, kKartaDole, y1, kKarta), Paint(kObrub), 0.06f);
-    s.add(okvir(-x + 0.03f, zag, x - 0.03f, y1 - 0.03f, 0.35f, 0.35f, 0, 0),
-          uspravno(zag, kZaglavljeTamno, y1, kZaglavlje));
-    Path linija;
-    linija.moveTo(-x + 0.03f, zag);
-    linija.lineTo(x - 0.03f, zag);
-    s.add(linija, std::nullopt, Paint(kObrub.withAlpha(0.6f)), 0.04f);
+    auto& s = noviCrtez(e, "Karta", &panel, {}, 0, 1);
+    ispuna(s, kutija(-x + 0.1f, y0 - 0.16f, x - 0.1f, y1 - 0.2f, 0.4f), boja(0x2a1408, 0.22f));
+    oblik(s, kutija(-x, y0, x, y1, 0.38f), uspravno(y0, kKartaDole, y1, kKarta), kObrub, 0.06f);
+    ispuna(s, kutija(-x + 0.03f, zag, x - 0.03f, y1 - 0.03f, 0, 0, 0.35f, 0.35f), uspravno(zag, kZaglavljeTamno, y1, kZaglavlje));
+    potez(s, linija({{-x + 0.03f, zag}, {x - 0.03f, zag}}), kObrub.withAlpha(0.6f), 0.04f);
     // A few sparkles on the header.
     for (auto [sx, sy, sr] : {std::array{-1.85f, 1.85f, 0.1f}, std::array{1.6f, 1.45f, 0.08f}, std::array{-1.5f, 1.4f, 0.06f}}) {
         Path z;
         z.addStar(sx, sy, 4, sr, sr * 0.35f);
-        s.add(z, Paint(Color::hex(0xfff3c0, 0.9f)));
+        ispuna(s, z, boja(0xfff3c0, 0.9f));
     }
 
     d.naslov = &tekst(e, "Naslov", panel, {0, (zag + y1) / 2, -0.05f}, tabela.tekst(t.naslov), 0.44f, "bold",
@@ -124,17 +78,17 @@ Dijalog karta(engine::Engine& e, const std::string& ime, const TekstoviDijaloga&
     d.naslov->outlineWidth = 0.035f;
     d.naslov->outlineColor = kZaglavljeTamno;
 
-    auto& sjaj = crtez(e, "SjajPotion", panel, {0, 0.45f, -0.04f}, 2);
-    Path krug;
-    krug.addCircle(0, 0, 0.62f);
-    sjaj.add(krug, Paint::radial({0, 0}, 0.62f, {{0, Color::hex(0xfff0a8, 0.95f)}, {1, Color::hex(0xffd25c, 0)}}));
+    auto& sjajPotiona = noviCrtez(e, "SjajPotion", &panel, {0, 0.45f, -0.04f}, 0, 2);
+    ispuna(sjajPotiona, krug(0, 0, 0.62f), sjaj(0, 0, 0.62f, boja(0xfff0a8, 0.95f), boja(0xffd25c, 0)));
     ikona(e, "IkonaPotion", Ikona::Napitak, {0, 0.45f, -0.06f}, &panel, 0.5f);
 
     d.poruka = &tekst(e, "Poruka", panel, {0, -0.52f, -0.05f}, tabela.tekst(t.poruka), 0.27f, "normal", kObrub);
     d.dugme = &siroko(e, dugme, tabela.tekst(t.dugme), panel, {0, -1.45f, -0.15f});
     scenes::dugme(e, "WatchVideoCloseDuggme", Ikona::Zatvori, {x - 0.18f, y1 - 0.18f, -0.2f}, &panel, 0.7f);
 
-    naVrh(root);
+    // On the interface layer, above every other interface drawing.
+    postaviSloj(root, kSlojInterfejs);
+    naSortingSloj(root, kSlojDijaloga);
     root.setActive(false);
     return d;
 }

@@ -5,8 +5,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
+#include "scenes/draw/Crtez.h"
 
 namespace scenes {
+
+using crtez::kPi;
 
 void ZvezdicePraska::onEnable() {
     t_ = 0;
@@ -27,7 +30,7 @@ void ZvezdicePraska::postavi(float t) {
     const float dalje = 1.0f - (1.0f - u) * (1.0f - u) * (1.0f - u);
     for (int i = 0; i < n; ++i) {
         engine::GameObject* z = gameObject().child(i);
-        float ugao = 6.2832f * float(i) / float(std::max(1, n)) + 0.3f;
+        float ugao = 2 * kPi * float(i) / float(std::max(1, n)) + 0.3f;
         float daljina = domet * (i % 2 ? 0.75f : 1.0f) * dalje;
         z->setLocalPosition({daljina * std::cos(ugao), daljina * std::sin(ugao) + 0.25f * u, z->localPosition().z});
         float s = (u < 0.2f ? u / 0.2f : 1.0f) * (1.0f - 0.5f * u);

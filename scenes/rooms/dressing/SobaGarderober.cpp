@@ -2,9 +2,11 @@
 // ringed with bulbs above the cat, a clothes rail with three outfits, a round rug and shoes.
 #include <cmath>
 
-#include "scenes/draw/Crtez.h"
+#include "scenes/rooms/Sobe.h"
 
-namespace scenes::crtez {
+namespace scenes {
+
+using namespace crtez;
 
 namespace {
 
@@ -124,4 +126,4 @@ void sobaGarderober(Soba& s) {
     }
 }
 
-}  // namespace scenes::crtez
+}  // namespace scenes

@@ -3,9 +3,11 @@
 // with a checked cloth and a fruit bowl.
 #include <cmath>
 
-#include "scenes/draw/Crtez.h"
+#include "scenes/rooms/Sobe.h"
 
-namespace scenes::crtez {
+namespace scenes {
+
+using namespace crtez;
 
 namespace {
 
@@ -144,4 +146,4 @@ void sobaKuhinja(Soba& s) {
     potez(sto, linija({{1.62f, -0.86f}, {2.48f, -0.86f}}), boja(0x5ca8f0), 0.03f);
 }
 
-}  // namespace scenes::crtez
+}  // namespace scenes

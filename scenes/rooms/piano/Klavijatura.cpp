@@ -2,8 +2,8 @@
 // each key with a released and a pressed picture; every white key has its own pastel colour
 // that lights up while it is held.
 #include "engine/physics/Collider.h"
-#include "scenes/draw/SceneKit.h"
 #include "scenes/draw/Crtez.h"
+#include "scenes/rooms/piano/Klavir.h"
 
 namespace scenes {
 

@@ -1,29 +1,20 @@
-// The dressing room (2), the kitchen (3), the bathroom (4) and the piano room (7): each gets
-// its holders for buttons and state, which the rooms' own components and contents fill; the
-// piano room also has its keyboard and its way back.
+// The piano room (room 7) in the main scene: its holders, its way back and the keyboard.
 #include "game/ui/glavniEkran.h"
-#include "scenes/draw/SceneKit.h"
-#include "scenes/rooms/Sobe.h"
+#include "scenes/draw/Crtez.h"
 #include "scenes/main/GlavnaDelovi.h"
+#include "scenes/main/buttons/Dugme.h"
 #include "scenes/main/screens/JednostavanEkran.h"
+#include "scenes/rooms/piano/Klavir.h"
 
 namespace scenes::glavna {
 
-void ostaleSobe(Okruzenje& o) {
+void klavir(Okruzenje& o) {
     auto& g = o.glavni;
-    struct Soba { int broj; const char* dugmici; const char* stanje; };
-    const Soba sobe[] = {{2, "DressUpDugmici", "DressUpRoom"},
-                         {3, "KuhinjaDugmici", "KuhinjaRoom"},
-                         {4, "KupatiloDugmici", "KupatiloRoom"},
-                         {7, "SviranjeDugmici", "SviranjeRoom"}};
-    for (const Soba& s : sobe) {
-        g.SobeDugmiciEkrani[size_t(s.broj)] = &drzac(o.e, s.dugmici, nullptr);
-        g.AktivnaStanja[size_t(s.broj)] = &object(o.e, s.stanje);
-    }
-    auto* klavir = g.SobeDugmiciEkrani[7].get();
-    g.DugmiciDesno.push_back(&dugme(o.e, "DugmeBackSviranje", Ikona::Nazad, {2.25f, kRed[3], 0}, klavir));
+    drzaciSobe(o, 7, "SviranjeDugmici", "SviranjeRoom");
+    auto* dugmici = g.SobeDugmiciEkrani[7].get();
+    g.DugmiciDesno.push_back(&dugme(o.e, "DugmeBackSviranje", Ikona::Nazad, {2.25f, kRed[3], 0}, dugmici));
     // The keyboard along the bottom edge, in front of the room row it covers.
-    klavijatura(o.e, {0, -5.0f, -0.5f}, klavir);
+    klavijatura(o.e, {0, -5.0f, -0.5f}, dugmici);
     // While the piano room is open the back key returns from it instead of closing the game.
     g.AktivnaStanja[7]->addComponent<JednostavanEkran>().vrsta = JednostavanEkran::Vrsta::Klavir;
 }

@@ -4,9 +4,11 @@
 #include <array>
 #include <cmath>
 
-#include "scenes/draw/Crtez.h"
+#include "scenes/rooms/Sobe.h"
 
-namespace scenes::crtez {
+namespace scenes {
+
+using namespace crtez;
 
 namespace {
 
@@ -58,7 +60,7 @@ void sobaKlavir(Soba& s) {
     silueta.addPath(poligon({{-0.28f, 2.62f}, {-0.24f, 2.98f}, {-0.06f, 2.78f}}));
     silueta.addPath(poligon({{0.28f, 2.62f}, {0.24f, 2.98f}, {0.06f, 2.78f}}));
     // The bust ends on the glass's own curve, so it stays inside the frame.
-    const float a0 = 235.f * kPi / 180.f, a1 = 305.f * kPi / 180.f, ox = 0.64f, oy = 0.78f;
+    const float a0 = radijani(235.f), a1 = radijani(305.f), ox = 0.64f, oy = 0.78f;
     silueta.moveTo(ox * std::cos(a1), 2.5f + oy * std::sin(a1)).quadTo(0.42f, 2.3f, 0, 2.32f)
         .quadTo(-0.42f, 2.3f, ox * std::cos(a0), 2.5f + oy * std::sin(a0)).ellipseArc(0, 2.5f, ox, oy, a0, a1).close();
     ispuna(slika, silueta, boja(0xd97a3c));
@@ -111,4 +113,4 @@ void sobaKlavir(Soba& s) {
     ispuna(klavir, svitak, boja(0xffe9a8));
 }
 
-}  // namespace scenes::crtez
+}  // namespace scenes

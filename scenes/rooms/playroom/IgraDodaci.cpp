@@ -3,8 +3,9 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/physics/Collider.h"
-#include "scenes/draw/SceneKit.h"
 #include "scenes/draw/Crtez.h"
+#include "scenes/main/buttons/Dugme.h"
+#include "scenes/rooms/playroom/Igra.h"
 
 namespace scenes {
 

@@ -1,8 +1,11 @@
 // The play room: apricot dotted wallpaper, a sunny window with mint curtains, a braided rug
 // under the cat, a toy box with a teddy peeking out, stacked blocks and a ball.
-#include "scenes/draw/Crtez.h"
+#include "scenes/main/buttons/Dugme.h"
+#include "scenes/rooms/Sobe.h"
 
-namespace scenes::crtez {
+namespace scenes {
+
+using namespace crtez;
 
 void sobaIgra(Soba& s) {
     const float pod = -1.85f;
@@ -96,4 +99,4 @@ void sobaIgra(Soba& s) {
     nacrtajIkonu(lopta, Ikona::SobaIgra);
 }
 
-}  // namespace scenes::crtez
+}  // namespace scenes

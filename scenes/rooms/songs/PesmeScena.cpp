@@ -6,18 +6,18 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SoundKit.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/ShapeRenderer.h"
-#include "game/localization/TekstTabela.h"
 #include "game/ui/glavniEkran.h"
-#include "scenes/draw/SceneKit.h"
-#include "scenes/rooms/Sobe.h"
+#include "scenes/draw/Crtez.h"
 #include "scenes/main/GlavnaDelovi.h"
+#include "scenes/main/buttons/Dugme.h"
 #include "scenes/main/screens/JednostavanEkran.h"
+#include "scenes/main/sounds/SoundKit.h"
 #include "scenes/rooms/songs/PadajuciMeni.h"
 
 namespace scenes::glavna {
+
+using namespace crtez;
 
 namespace {
 
@@ -108,7 +108,7 @@ std::vector<N> uspavanka() {
 // Rendered once per run: the piano takes a moment and every visit plays the same tunes.
 const std::array<std::shared_ptr<const engine::AudioClip>, 6>& melodije() {
     static const auto pesme = [] {
-        engine::SoundKit kit(22050);
+        SoundKit kit(22050);
         std::array<std::shared_ptr<const engine::AudioClip>, 6> p;
         // In the order of the song buttons and of the titles' table entries.
         p[0] = kit.melody(twinkle(), "twinkle");
@@ -122,18 +122,8 @@ const std::array<std::shared_ptr<const engine::AudioClip>, 6>& melodije() {
     return pesme;
 }
 
-constexpr engine::Color kObrub = engine::Color::hex(0x5a3a2e);
-
-engine::ShapeRenderer& crtez(engine::Engine& e, const std::string& name, engine::GameObject* parent, engine::Vec3 at, int red) {
-    auto& o = object(e, name, at, parent);
-    o.setLayer(kSlojInterfejs);
-    auto& s = o.addComponent<engine::ShapeRenderer>();
-    s.sortingOrder = red;
-    return s;
-}
-
 // A music note, about 0.3 tall, its head at (x, y).
-engine::Path nota(float x, float y) {
+engine::Path notaMenija(float x, float y) {
     engine::Path p;
     p.addEllipse(x, y, 0.09f, 0.07f);
     p.addRect({x + 0.05f, y, 0.035f, 0.3f});
@@ -155,30 +145,19 @@ void pesme(Okruzenje& o) {
     auto& anim = meni.addComponent<engine::Animator>();
     anim.setBool("JesteGore", true);
     g.PadajuciAnim = &anim;
-    auto& traka = crtez(o.e, "DugggmePesmaAktivna", &meni, {}, 12);
-    {
-        engine::Path p;
-        p.addRoundedRect({-1.72f, -0.36f, 3.44f, 0.72f}, 0.36f);
-        traka.add(p, engine::Paint::linear({0, -0.36f}, {0, 0.36f}, {{0, engine::Color::hex(0xf27fb0)}, {1, engine::Color::hex(0xffb6d5)}}),
-                  engine::Paint(engine::Color::hex(0xfff8ec)), 0.07f);
-        engine::Path obrub;
-        obrub.addRoundedRect({-1.77f, -0.41f, 3.54f, 0.82f}, 0.41f);
-        traka.add(obrub, std::nullopt, engine::Paint(kObrub), 0.03f);
-        traka.add(nota(-1.45f, -0.12f), engine::Paint(engine::Color::hex(0xfff8ec)));
-    }
+    auto& traka = noviCrtez(o.e, "DugggmePesmaAktivna", &meni, {}, 0, 12);
+    oblik(traka, kutija(-1.72f, -0.36f, 1.72f, 0.36f, 0.36f), uspravno(-0.36f, boja(0xf27fb0), 0.36f, boja(0xffb6d5)), kKremKuce,
+          0.07f);
+    potez(traka, kutija(-1.77f, -0.41f, 1.77f, 0.41f, 0.41f), kObrub, 0.03f);
+    ispuna(traka, notaMenija(-1.45f, -0.12f), kKremKuce);
     traka.gameObject().addComponent<engine::BoxCollider>().size = {3.5f, 0.8f, 0.2f};
-    auto& ime = natpis(o, "ImePesme", -1, {-0.1f, 0, -0.02f}, &traka.gameObject(), 0.21f, engine::Color::hex(0xffffff), 0, 14, true);
+    auto& ime = tekstIzTabele(o, "ImePesme", -1, {-0.1f, 0, -0.02f}, &traka.gameObject(), 0.21f, boja(0xffffff), 0, 14, true);
     ime.outlineWidth = 0.02f;
-    ime.outlineColor = engine::Color::hex(0xa2406e);
+    ime.outlineColor = boja(0xa2406e);
     g.ImePesme = &ime;
     // The arrow: drawn pointing down at half size, so that the menu's (2, +-2, 2) flips it.
-    auto& strelica = crtez(o.e, "StrelicaPadajuci", &meni, {1.35f, 0, -0.03f}, 15);
-    {
-        const engine::Point pts[] = {{-0.09f, 0.05f}, {0.09f, 0.05f}, {0, -0.06f}};
-        engine::Path p;
-        p.addPolygon(pts, true);
-        strelica.add(p, engine::Paint(engine::Color::hex(0xfff8ec)), engine::Paint(kObrub), 0.015f);
-    }
+    auto& strelica = noviCrtez(o.e, "StrelicaPadajuci", &meni, {1.35f, 0, -0.03f}, 0, 15);
+    oblik(strelica, poligon({{-0.09f, 0.05f}, {0.09f, 0.05f}, {0, -0.06f}}), kKremKuce, kObrub, 0.015f);
     strelica.gameObject().setLocalScale({2, 2, 2});
     g.StrelicaPadajuci = &strelica.gameObject();
     auto& kol = object(o.e, "ColCarrols", {1.35f, 0, -0.06f}, &meni);
@@ -189,23 +168,22 @@ void pesme(Okruzenje& o) {
     auto& lista = object(o.e, "ListaPesama", {0, -0.42f, -0.1f}, &meni);
     lista.setLayer(kSlojInterfejs);
     const float visina = 0.6f, sirina = 3.3f;
-    auto& podloga = crtez(o.e, "Podloga", &lista, {0, 0, 0.02f}, 11);
+    auto& podloga = noviCrtez(o.e, "Podloga", &lista, {0, 0, 0.02f}, 0, 11);
     {
         engine::Path p;
         p.addRoundedRect({-sirina / 2 - 0.08f, -visina * 6 - 0.14f, sirina + 0.16f, visina * 6 + 0.14f}, 0.22f);
-        podloga.add(p, engine::Paint(engine::Color::hex(0xfff3f8)), engine::Paint(kObrub), 0.04f);
+        oblik(podloga, p, boja(0xfff3f8), kObrub, 0.04f);
     }
     for (int i = 0; i < 6; ++i) {
         const float y = -0.07f - visina * (float(i) + 0.5f);
-        auto& red = crtez(o.e, "DugmePesma" + std::to_string(i + 1), &lista, {0, y, -0.01f}, 12);
+        auto& red = noviCrtez(o.e, "DugmePesma" + std::to_string(i + 1), &lista, {0, y, -0.01f}, 0, 12);
         engine::Path p;
         p.addRoundedRect({-sirina / 2, -visina / 2 + 0.04f, sirina, visina - 0.08f}, 0.2f);
-        const engine::Color boja = i % 2 ? engine::Color::hex(0xd9c2ff) : engine::Color::hex(0xffc7df);
-        red.add(p, engine::Paint(boja), engine::Paint(engine::Color::hex(0xfff8ec)), 0.04f);
-        red.add(nota(-sirina / 2 + 0.3f, -0.12f), engine::Paint(engine::Color::hex(0x8a4a84)));
+        oblik(red, p, i % 2 ? boja(0xd9c2ff) : boja(0xffc7df), kKremKuce, 0.04f);
+        ispuna(red, notaMenija(-sirina / 2 + 0.3f, -0.12f), boja(0x8a4a84));
         red.gameObject().addComponent<engine::BoxCollider>().size = {sirina, visina - 0.06f, 0.2f};
-        natpis(o, "Naslov", glavniEkran::brojkeZaPesme[size_t(i)], {0.22f, 0, -0.01f}, &red.gameObject(), 0.2f,
-               engine::Color::hex(0x5a2c55), 0, 14, true);
+        tekstIzTabele(o, "Naslov", glavniEkran::brojkeZaPesme[size_t(i)], {0.22f, 0, -0.01f}, &red.gameObject(), 0.2f,
+                      boja(0x5a2c55), 0, 14, true);
     }
     auto& poza = meni.addComponent<PadajuciMeni>();
     poza.lista = &lista;

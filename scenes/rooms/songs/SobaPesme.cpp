@@ -2,9 +2,11 @@
 // valance, two spotlights whose beams meet on the cat, gold music notes and footlights.
 #include <cmath>
 
-#include "scenes/draw/Crtez.h"
+#include "scenes/rooms/Sobe.h"
 
-namespace scenes::crtez {
+namespace scenes {
+
+using namespace crtez;
 
 void sobaPesme(Soba& s) {
     const float pod = -2.05f;
@@ -85,4 +87,4 @@ void sobaPesme(Soba& s) {
     oblik(zav, kicanke, boja(0xf0c058), tamnije(boja(0xf0c058), 0.6f), 0.015f);
 }
 
-}  // namespace scenes::crtez
+}  // namespace scenes

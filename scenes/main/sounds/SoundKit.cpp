@@ -1,11 +1,16 @@
-#include "engine/audio/SoundKit.h"
+#include "scenes/main/sounds/SoundKit.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "engine/audio/Synth.h"
 
-namespace engine {
+namespace scenes {
 
+using engine::AudioClip;
+using engine::MelodyNote;
+using engine::PianoSampler;
+using engine::Synth;
 using Wave = Synth::Wave;
 using Signal = Synth::Signal;
 
@@ -183,7 +188,7 @@ std::shared_ptr<AudioClip> SoundKit::flies() const {
     const double cycle = 2.0;
     const double fade = 0.1;
     const double length = cycle + fade;
-    const double kTwoPi = 6.283185307179586;
+    const double kTwoPi = 2 * std::numbers::pi;
     Signal s = syn.silence(length);
     const double base[3] = {182.0, 207.0, 233.0};
     for (int f = 0; f < 3; ++f) {
@@ -310,4 +315,4 @@ std::shared_ptr<AudioClip> SoundKit::melody(std::span<const MelodyNote> notes, s
     return piano_->melody(notes, std::move(name));
 }
 
-}  // namespace engine
+}  // namespace scenes

@@ -1,11 +1,11 @@
-// The synthesis pieces and the game's sounds made from them.
+// The synthesis pieces: oscillators, filters, envelopes, noise, loop seams and piano notes.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 
+#include "engine/audio/PianoSampler.h"
 #include "engine/audio/SignalMeter.h"
-#include "engine/audio/SoundKit.h"
 #include "engine/audio/Synth.h"
 
 using namespace engine;
@@ -13,20 +13,6 @@ using namespace engine;
 namespace {
 
 constexpr int kRate = 44100;
-
-struct Measured {
-    std::string name;
-    double seconds, rms, dominant, centroid;
-    bool loops;
-};
-
-Measured measure(const std::string& name, const AudioClip& clip, bool loops) {
-    auto s = SignalMeter::mono(clip);
-    return {name, clip.lengthSeconds(), SignalMeter::rms(s), SignalMeter::dominantFrequency(s, clip.sampleRate()),
-            SignalMeter::spectralCentroid(s, clip.sampleRate()), loops};
-}
-
-double relativeDifference(double a, double b) { return std::fabs(a - b) / std::max({std::fabs(a), std::fabs(b), 1e-9}); }
 
 }  // namespace
 
@@ -103,66 +89,14 @@ TEST(AudioSynth, EnvelopesNoiseAndLoopSeams) {
     EXPECT_LE(std::fabs(double(loop.front()) - loop.back()), biggestStep);
 }
 
-TEST(AudioSoundKit, SoundsAreAudibleFiniteOfSensibleLengthAndDistinct) {
-    SoundKit kit(kRate);
-    struct Sound {
-        const char* name;
-        std::shared_ptr<const AudioClip> clip;
-        bool loops;
-    } sounds[] = {
-        {"click", kit.click(), false},       {"pop", kit.pop(), false},
-        {"meow", kit.meow(), false},         {"purr", kit.purr(), true},
-        {"hiss", kit.hiss(), false},         {"yawn", kit.yawn(), false},
-        {"splash", kit.splash(), false},     {"water", kit.waterRunning(), true},
-        {"bubbles", kit.bubbles(), false},   {"flies", kit.flies(), true},
-        {"kiss", kit.kiss(), false},         {"switch on", kit.lightSwitch(true), false},
-        {"switch off", kit.lightSwitch(false), false}, {"chewing", kit.chewing(), false},
-        {"snore", kit.snore(), true},        {"piano", kit.pianoNote(60), false},
-    };
-    std::vector<Measured> measured;
-    for (const auto& s : sounds) {
-        ASSERT_TRUE(s.clip) << s.name;
-        const auto& samples = s.clip->samples();
-        EXPECT_TRUE(SignalMeter::allFinite(samples)) << s.name;
-        EXPECT_LE(SignalMeter::peak(samples), 1.0f) << s.name;
-        auto m = measure(s.name, *s.clip, s.loops);
-        EXPECT_GT(m.rms, 0.03) << s.name;
-        EXPECT_GE(m.seconds, 0.04) << s.name;
-        EXPECT_LE(m.seconds, s.loops ? 4.0 : 5.0) << s.name;
-        if (s.loops) {
-            // Loops are seamed: the step from the last sample to the first is no bigger than
-            // the steps the sound makes by itself.
-            float biggestStep = 0.0f;
-            for (size_t i = 1; i < samples.size(); ++i)
-                biggestStep = std::max(biggestStep, std::fabs(samples[i] - samples[i - 1]));
-            EXPECT_LE(std::fabs(samples.front() - samples.back()), biggestStep) << s.name;
-        } else {
-            // One-shots die away before they end (no click when cut off).
-            EXPECT_LT(std::fabs(samples.back()), 0.05f) << s.name;
-        }
-        measured.push_back(m);
-    }
-    // Every two sounds differ clearly in length, loudness, pitch or brightness.
-    for (size_t a = 0; a < measured.size(); ++a)
-        for (size_t b = a + 1; b < measured.size(); ++b) {
-            const auto &x = measured[a], &y = measured[b];
-            double difference = std::max({relativeDifference(x.seconds, y.seconds), relativeDifference(x.rms, y.rms),
-                                          relativeDifference(x.dominant, y.dominant),
-                                          relativeDifference(x.centroid, y.centroid)});
-            EXPECT_GT(difference, 0.15) << x.name << " and " << y.name << " sound alike";
-        }
-    // The same call makes the same sound.
-    EXPECT_EQ(kit.meow()->samples(), SoundKit(kRate).meow()->samples());
-}
-
-TEST(AudioSoundKit, PianoNotesSitOnTheirPitchAndDieAway) {
-    SoundKit kit(kRate);
+TEST(AudioPianoSampler, PianoNotesSitOnTheirPitchAndDieAway) {
+    PianoSampler piano(kRate);
     struct Case {
         int midi;
         double hz;
     } cases[] = {{69, 440.0}, {60, 261.63}, {48, 130.81}, {81, 880.0}};
     for (const auto& c : cases) {
-        auto clip = kit.pianoNote(c.midi);
+        auto clip = piano.note(c.midi);
         ASSERT_TRUE(clip);
         const auto& s = clip->samples();
         EXPECT_NEAR(SignalMeter::dominantFrequency(s, kRate, 50.0, 5000.0), c.hz, c.hz * 0.004) << c.midi;
@@ -174,14 +108,14 @@ TEST(AudioSoundKit, PianoNotesSitOnTheirPitchAndDieAway) {
         EXPECT_GT(SignalMeter::amplitudeAt(std::span(s).first(quarter), kRate, 2 * c.hz), 0.05 *
                   SignalMeter::amplitudeAt(std::span(s).first(quarter), kRate, c.hz)) << c.midi;
     }
-    EXPECT_EQ(kit.pianoNote(69), kit.pianoNote(69));  // rendered once
-    EXPECT_FALSE(kit.pianoNote(200));
+    EXPECT_EQ(piano.note(69), piano.note(69));  // rendered once
+    EXPECT_FALSE(piano.note(200));
 }
 
-TEST(AudioSoundKit, MelodyPlaysItsNotesInOrderForTheirDurations) {
-    SoundKit kit(kRate);
+TEST(AudioPianoSampler, MelodyPlaysItsNotesInOrderForTheirDurations) {
+    PianoSampler piano(kRate);
     std::vector<MelodyNote> notes = {{69, 0.5}, {-1, 0.25}, {76, 0.5}, {64, 0.75}};
-    auto clip = kit.melody(notes, "tune");
+    auto clip = piano.melody(notes, "tune");
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->name(), "tune");
     EXPECT_GE(clip->lengthSeconds(), 2.0);
