@@ -22,7 +22,7 @@ using namespace crtez;
 
 GlavnaScena napraviGlavnu(engine::Engine& e) {
     GlavnaScena g;
-    mainCamera(e, 5.0f, engine::Color::hex(0xf7e6cf));
+    mainCamera(e, 5.0f, boja(0xf7e6cf));
     g.hudCamera = &hudKamera(e);
 
     // Rooms: one background each, only the play room shown until the main screen switches.

@@ -10,10 +10,10 @@
 #include "engine/audio/FakeMicrophone.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/audio/SignalMeter.h"
-#include "scenes/main/sounds/SoundKit.h"
 #include "engine/audio/Wav.h"
 #include "engine/core/Engine.h"
 #include "game/pet/MicrophoneRecord.h"
+#include "scenes/main/sounds/SoundKit.h"
 
 using namespace engine;
 

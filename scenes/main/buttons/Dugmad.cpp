@@ -30,7 +30,7 @@ engine::GameObject& napravi(engine::Engine& e, const std::string& name, Ikona ic
     if (istaknuto) ispuna(s, krug(0, lift, R * 1.5f), sjaj(0, lift, R * 1.5f, boja(0xfff6c0, 0.95f), boja(0xffd25c, 0)));
     ispuna(s, elipsa(0, -R * 0.98f, R * 0.82f, R * 0.16f), boja(0x3a2010, istaknuto ? 0.14f : 0.2f));
     oblik(s, krug(0, lift - 0.07f * size, R * 0.97f), tamnije(c, 0.7f), kObrub, 0.022f * size);
-    Color prsten = istaknuto ? boja(0xffd75e) : boja(0xfff8ec);
+    Color prsten = istaknuto ? boja(0xffd75e) : kKremKuce;
     float debljina = (istaknuto ? 0.085f : 0.055f) * size;
     oblik(s, krug(0, lift, R * 0.9f), sjaj(-0.3f * R, lift + 0.45f * R, 1.7f * R, svetlije(c, 0.5f), c), prsten, debljina);
     potez(s, krug(0, lift, R * 0.9f + debljina * 0.5f), kObrub.withAlpha(0.75f), 0.018f * size);

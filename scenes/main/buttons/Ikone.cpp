@@ -58,7 +58,7 @@ void lopta(ShapeRenderer& r, float cx, float cy, float rx, float ry, bool tuzna)
     Color plava = tuzna ? boja(0x9ab0c8) : boja(0x4f9be8);
     Color crvena = tuzna ? boja(0xd9a0a0) : boja(0xf25c5c);
     Color zuta = tuzna ? boja(0xe8dca8) : boja(0xffd23c);
-    Color bela = boja(0xfff8ec);
+    Color bela = kKremKuce;
     ispuna(r, premesti(krug(0, 0, R), m), bela);
     ispuna(r, premesti(meridijani(R, R, 0.5f, -1), m), crvena);
     ispuna(r, premesti(meridijani(R, R, 0.5f, 1), m), plava);

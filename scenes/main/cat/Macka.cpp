@@ -6,7 +6,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/ShapeRenderer.h"
 #include "scenes/draw/Crtez.h"
 #include "scenes/main/cat/MackaBoje.h"
 #include "scenes/main/cat/MackaMere.h"
@@ -208,7 +207,7 @@ GameObject& crtajNaocare(Gradilac& g, GameObject& lice, int stil) {
         const Color zuta = Color::hex(0xFFC83D);
         for (float s : {-1.0f, 1.0f}) {
             Path zv;
-            zv.addStar(s * kOkoX, -0.01f, 5, 0.42f, 0.22f, 1.5707963f);
+            zv.addStar(s * kOkoX, -0.01f, 5, 0.42f, 0.22f, kPi / 2);
             oblik(r, zv, Color::hex(0x7FD6FF, 0.38f), zuta, 0.06f).join = engine::LineJoin::Round;
         }
         potez(r, most, zuta, 0.06f);

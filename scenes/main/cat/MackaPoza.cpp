@@ -5,7 +5,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
-#include "engine/render/ShapeRenderer.h"
 #include "scenes/draw/Crtez.h"
 #include "scenes/main/cat/MackaBoje.h"
 #include "scenes/main/cat/MackaMere.h"

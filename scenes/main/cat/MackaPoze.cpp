@@ -7,8 +7,8 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "scenes/main/cat/Krive.h"
 #include "scenes/draw/Crtez.h"
+#include "scenes/main/cat/Krive.h"
 
 namespace scenes {
 

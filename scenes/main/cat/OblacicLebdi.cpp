@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
-#include "scenes/main/cat/Krive.h"
 #include "scenes/draw/Crtez.h"
+#include "scenes/main/cat/Krive.h"
 
 namespace scenes {
 

@@ -4,8 +4,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/render/Renderer.h"
-#include "scenes/main/cat/Krive.h"
 #include "scenes/draw/Crtez.h"
+#include "scenes/main/cat/Krive.h"
 
 namespace scenes {
 

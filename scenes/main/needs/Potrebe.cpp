@@ -71,7 +71,7 @@ IkonaPotrebe napraviIkonuPotrebe(engine::Engine& e, Potreba p, engine::Vec3 at, 
 
     auto& pilula = noviCrtez(e, "Procenat", &koren, {0, -R - 0.1f, -0.01f}, 0, kRed + 1);
     oblik(pilula, kutija(-0.36f, -0.14f, 0.36f, 0.14f, 0.14f), uspravno(-0.14f, tamnije(c, 0.8f), 0.14f, tamnije(c, 0.95f)),
-          boja(0xfff8ec), 0.035f);
+          kKremKuce, 0.035f);
     potez(pilula, kutija(-0.38f, -0.16f, 0.38f, 0.16f, 0.16f), kObrub, 0.015f);
     auto& tm = natpis(e, "ProcenatTekst", &pilula.gameObject(), {0, -0.005f, -0.01f}, "", 0.2f, boja(0xffffff), "bold", 0, kRed + 2);
     tm.outlineWidth = 0.012f;

@@ -93,7 +93,7 @@ DugmeSaBrojem dugmePotion(engine::Engine& e, engine::Vec3 at, engine::GameObject
     d.dugme = &dugme(e, "DugmePotion", Ikona::Napitak, at, parent, size);
     auto& bedz = noviCrtez(e, "Broj", d.dugme, {0.34f * size, 0.32f * size, -0.02f}, 0, kRedDugme + 2);
     const float r = 0.17f * size;
-    oblik(bedz, krug(0, 0, r), sjaj(-0.3f * r, 0.4f * r, 1.6f * r, boja(0xff9a9a), boja(0xf04a5a)), boja(0xfff8ec), 0.04f * size);
+    oblik(bedz, krug(0, 0, r), sjaj(-0.3f * r, 0.4f * r, 1.6f * r, boja(0xff9a9a), boja(0xf04a5a)), kKremKuce, 0.04f * size);
     potez(bedz, krug(0, 0, r + 0.02f * size), kObrub, 0.015f * size);
     d.broj = &natpis(e, "BrojTekst", &bedz.gameObject(), {0, -0.005f * size, -0.01f}, "", 0.22f * size, boja(0xffffff), "bold", 0,
                      kRedDugme + 3);
