@@ -11,10 +11,7 @@
 
 namespace scenes {
 
-using engine::Color;
 using engine::GameObject;
-using engine::Path;
-using engine::Point;
 using engine::ShapeRenderer;
 using engine::Vec3;
 using namespace crtez;

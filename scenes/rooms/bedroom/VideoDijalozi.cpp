@@ -64,7 +64,8 @@ Dijalog karta(engine::Engine& e, const std::string& ime, const TekstoviDijaloga&
     auto& s = noviCrtez(e, "Karta", &panel, {}, 0, 1);
     ispuna(s, kutija(-x + 0.1f, y0 - 0.16f, x - 0.1f, y1 - 0.2f, 0.4f), boja(0x2a1408, 0.22f));
     oblik(s, kutija(-x, y0, x, y1, 0.38f), uspravno(y0, kKartaDole, y1, kKarta), kObrub, 0.06f);
-    ispuna(s, kutija(-x + 0.03f, zag, x - 0.03f, y1 - 0.03f, 0, 0, 0.35f, 0.35f), uspravno(zag, kZaglavljeTamno, y1, kZaglavlje));
+    // The header follows the card's rounded top corners.
+    ispuna(s, kutija(-x + 0.03f, zag, x - 0.03f, y1 - 0.03f, 0.35f, 0.35f, 0, 0), uspravno(zag, kZaglavljeTamno, y1, kZaglavlje));
     potez(s, linija({{-x + 0.03f, zag}, {x - 0.03f, zag}}), kObrub.withAlpha(0.6f), 0.04f);
     // A few sparkles on the header.
     for (auto [sx, sy, sr] : {std::array{-1.85f, 1.85f, 0.1f}, std::array{1.6f, 1.45f, 0.08f}, std::array{-1.5f, 1.4f, 0.06f}}) {
