@@ -94,7 +94,8 @@ void ekrani(Okruzenje& o, kontrolaEkrana& kontrola) {
     auto& krediti = kartica(o, {"CreditsEkran", 3, {59, 33, 38}, "CreditsDuugmmeClose", V::Dodatni, 7, roze}, koren);
     kontrola.ekrani = {&pocetni, &kako, &deli, &mini, &igra, nullptr, &podesavanja, nullptr, &krediti};
 
-    // The video dialogs (the potion offer and the thanks) come with the bedroom: OpremaSoba.cpp.
+    // The video dialogs (the potion offer and the thanks) come with the bedroom
+    // (rooms/bedroom/SpavacaSobaScena.cpp).
 
     // The start cover: shown while a sleeping cat's bedroom is set up.
     auto& pokrivac = object(o.e, "Splash", {0, 0, -6});
