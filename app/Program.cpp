@@ -46,6 +46,7 @@ bool prepareEngine(engine::Engine& e, const Options& o, std::string& error) {
     DesktopHost::install(e, host);
     answerMicrophoneRequests(e, o);
     scenes::registerAll(e);
+    if (o.devScenes) scenes::registerDev(e);
     return true;
 }
 

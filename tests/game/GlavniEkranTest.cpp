@@ -20,7 +20,7 @@
 #include "game/ui/glavniEkran.h"
 #include "game/ui/kontrolaEkrana.h"
 #include "scenes/Scenes.h"
-#include "scenes/glavna/Glavna.h"
+#include "scenes/main/Glavna.h"
 
 using namespace engine;
 

@@ -18,9 +18,16 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "scenes/Scenes.h"
-#include "scenes/art/Kuca.h"
-#include "scenes/art/LebdeciZ.h"
-#include "scenes/art/ZvezdicePraska.h"
+#include "scenes/draw/Slojevi.h"
+#include "scenes/main/buttons/Dugme.h"
+#include "scenes/main/needs/Potrebe.h"
+#include "scenes/rooms/Sobe.h"
+#include "scenes/rooms/bathroom/Kupatilo.h"
+#include "scenes/rooms/bedroom/LebdeciZ.h"
+#include "scenes/rooms/bedroom/Spavaca.h"
+#include "scenes/rooms/bedroom/ZvezdicePraska.h"
+#include "scenes/rooms/piano/Klavir.h"
+#include "scenes/rooms/playroom/Igra.h"
 
 using namespace engine;
 using scenes::Ikona;
@@ -337,7 +344,7 @@ TEST(KucaProbe, EveryTryOutSceneLoadsAndDraws) {
     for (int soba : scenes::kSobe) {
         Engine e;
         e.input().setScreenSize(90, 160);
-        scenes::registerAll(e);
+        scenes::registerDev(e);
         std::string name = ime("kuca", soba);
         ASSERT_TRUE(e.scenes().has(name));
         SceneRenderer r(e);

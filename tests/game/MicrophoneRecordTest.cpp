@@ -10,10 +10,10 @@
 #include "engine/audio/FakeMicrophone.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/audio/SignalMeter.h"
-#include "engine/audio/SoundKit.h"
 #include "engine/audio/Wav.h"
 #include "engine/core/Engine.h"
 #include "game/pet/MicrophoneRecord.h"
+#include "scenes/main/sounds/SoundKit.h"
 
 using namespace engine;
 
@@ -90,7 +90,7 @@ TEST_F(Snimanje, TheCatRepeatsASpokenPhraseHigherAndFaster) {
     std::string cmd = "espeak-ng -w '" + wav.string() + "' 'hello kitty, who is a good cat' >/dev/null 2>&1";
     if (std::system(cmd.c_str()) == 0) govor = Wav::load(wav);
     std::filesystem::remove(wav);
-    if (!govor) govor = SoundKit(44100).meow();
+    if (!govor) govor = scenes::SoundKit(44100).meow();
     ASSERT_TRUE(govor);
     mic->setSource(govor);
 

@@ -24,7 +24,7 @@
 #include "game/platform/Komunikacija.h"
 #include "game/start/StoredTime.h"
 #include "game/ui/kontrolaEkrana.h"
-#include "scenes/sobe/Smejanje.h"
+#include "scenes/rooms/playroom/Smejanje.h"
 
 using namespace engine;
 

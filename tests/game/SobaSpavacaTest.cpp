@@ -27,8 +27,8 @@
 #include "game/start/StoredTime.h"
 #include "game/start/ZvuciSve.h"
 #include "game/ui/kontrolaEkrana.h"
-#include "scenes/art/Kuca.h"
-#include "scenes/sobe/SpavacaSoba.h"
+#include "scenes/draw/Slojevi.h"
+#include "scenes/rooms/bedroom/Spavaca.h"
 
 using namespace engine;
 using KM = KontrolaMacke;

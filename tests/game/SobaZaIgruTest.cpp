@@ -15,9 +15,9 @@
 #include "game/pet/rooms/sobaZaIgru.h"
 #include "game/platform/Komunikacija.h"
 #include "game/ui/glavniEkran.h"
-#include "scenes/art/Kuca.h"
-#include "scenes/sobe/SpavacaSoba.h"
-#include "scenes/sobe/SobaZaIgru.h"
+#include "scenes/draw/Slojevi.h"
+#include "scenes/rooms/bedroom/Spavaca.h"
+#include "scenes/rooms/playroom/Igra.h"
 
 using namespace engine;
 using KM = KontrolaMacke;

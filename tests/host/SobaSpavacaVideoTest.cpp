@@ -17,8 +17,8 @@
 #include "game/platform/Komunikacija.h"
 #include "game/start/ZvuciSve.h"
 #include "host/TestHost.h"
-#include "scenes/art/Kuca.h"
-#include "scenes/sobe/SpavacaSoba.h"
+#include "scenes/draw/Slojevi.h"
+#include "scenes/rooms/bedroom/Spavaca.h"
 
 using namespace engine;
 
