@@ -246,6 +246,32 @@ TEST(Program, AWalkThroughEveryRoomLogsNoError) {
         EXPECT_NE(std::find(rooms.begin(), rooms.end(), room), rooms.end()) << "room " << room;
 }
 
+TEST(Program, TheKitchenScriptFeedsTheCatUntilItIsFullAndThenItRefuses) {
+    TempDir d;
+    std::ifstream in(std::string(PURR_TEST_DATA_DIR) + "/../../docs/scripts/kitchen.script");
+    std::ostringstream script;
+    for (std::string l; std::getline(in, l);)
+        if (l.rfind("shot ", 0) != 0) script << l << '\n';
+    writeFile(d.path / "kitchen.script", script.str());
+    auto r = runProgram({"--headless", "--no-ads", "--data-dir", d.path, "--script", (d.path / "kitchen.script").string(),
+                         "--log", (d.path / "log.txt").string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(lineOf(r.out, "EnergijaKuhinja"), "EnergijaKuhinja\tint\t100");
+    EXPECT_EQ(lineOf(r.out, "EnergijaKupatilo"), "EnergijaKupatilo\tint\t0");  // each meal dirties the cat
+    EXPECT_EQ(lineOf(r.out, "unlockThirdFoodSlot"), "unlockThirdFoodSlot\tint\t1");
+    std::ifstream logFile(d.path / "log.txt");
+    int meals = 0, refusals = 0;
+    std::vector<std::string> problems;
+    for (std::string l; std::getline(logFile, l);) {
+        if (l.find("------Pojedi Hranu-----------") != std::string::npos) ++meals;
+        if (l.find("------Vrati VISE NECE DA JEDE Hranu-----------0") != std::string::npos) ++refusals;
+        if (l.rfind("E: ", 0) == 0 || (l.rfind("W: ", 0) == 0 && l.rfind("W: [AdManager]", 0) != 0)) problems.push_back(l);
+    }
+    EXPECT_EQ(meals, 6);
+    EXPECT_EQ(refusals, 1);
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
 TEST(Program, MicDeniedRefusesTheRecordButtonAsWellAsTheHost) {
     TempDir dir;
     fs::path script = dir.path / "mic.script";

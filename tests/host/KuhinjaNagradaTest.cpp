@@ -41,7 +41,7 @@ struct KuhinjaNagrada : ::testing::Test {
 }  // namespace
 
 TEST_F(KuhinjaNagrada, WithoutAnAdManagerTheButtonDoesNothing) {
-    ASSERT_TRUE(k->drive.tap("DugmeHranaVideo"));
+    ASSERT_TRUE(k->drive.tap("DugmeVideoTanjiri"));
     k->drive.advance(2);
     EXPECT_FALSE(e->prefs().hasKey("unlockSecondFoodSlot"));
     EXPECT_TRUE(host->calls().empty());
@@ -51,7 +51,7 @@ TEST_F(KuhinjaNagrada, WithoutAnAdManagerTheButtonDoesNothing) {
 
 TEST_F(KuhinjaNagrada, AWatchedVideoUnlocksTheOtherTwoPlatesOnceAndForGood) {
     AdManager::GetInstance(*e);
-    ASSERT_TRUE(k->drive.tap("DugmeHranaVideo"));
+    ASSERT_TRUE(k->drive.tap("DugmeVideoTanjiri"));
     EXPECT_EQ(host->count("GameVideo"), 1);
     k->drive.advance(1);
     EXPECT_FALSE(KontrolaMacke::IsSecondFoodSlotUnlocked());  // nothing until the video is watched
@@ -93,7 +93,7 @@ TEST_F(KuhinjaNagrada, PlatesUnlockedDuringACountdownStandEmptyUntilItEnds) {
     KontrolaMacke::kolikoDaJede = 3;
     k->nahrani(0);
     k->drive.advance(10);
-    ASSERT_TRUE(k->drive.tap("DugmeHranaVideo"));
+    ASSERT_TRUE(k->drive.tap("DugmeVideoTanjiri"));
     videoOdgledan();
     EXPECT_TRUE(KontrolaMacke::IsThirdFoodSlotUnlocked());
     k->drive.advance(5);

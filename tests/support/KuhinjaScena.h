@@ -70,7 +70,7 @@ struct Kuhinja {
             s.clip = AudioClip::make("z", 8000, 1, std::vector<float>(8000 * 3, 0.1f));
             zvuci->Zvuci.push_back(&s);
         }
-        auto& dugme = e.createObject("DugmeHranaVideo");
+        auto& dugme = e.createObject("DugmeVideoTanjiri");
         dugme.setLocalPosition({2, -4, 0});
         dugme.addComponent<BoxCollider>().size = {0.8f, 0.8f, 0.2f};
         nagrada = &dugme.addComponent<ClickButton>();
