@@ -535,6 +535,23 @@ TEST_F(GlavniEkranTest, ACatThatWillNotPlaySulksAndGetsNoKissOrGift) {
     EXPECT_FALSE(vidi("PoklonKutija"));
 }
 
+TEST_F(GlavniEkranTest, ThePlayAndYarnButtonsTakeTheGiftAwayAndAskForTheirReactions) {
+    open();
+    struct Slucaj { const char* dugme; int animacija; };
+    for (const Slucaj& s : {Slucaj{"IgraDugme", 33}, Slucaj{"KlupkoDugme", 34}}) {
+        SCOPED_TRACE(s.dugme);
+        tap("PoklonDugme");
+        drive.advance(0.05);
+        ASSERT_TRUE(vidi("PoklonKutija"));
+        tap(s.dugme);
+        EXPECT_TRUE(e.log().contains(s.dugme));
+        EXPECT_FALSE(vidi("PoklonKutija"));
+        drive.advance(0.05);
+        EXPECT_EQ(animacija(), s.animacija);
+        drive.advance(3.0);
+    }
+}
+
 // --- The songs ---
 
 TEST_F(GlavniEkranTest, SongsPlayInTurnWhileTheCatDances) {
