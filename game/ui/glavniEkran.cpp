@@ -356,13 +356,7 @@ const std::unordered_map<std::string, glavniEkran::Akcija>& glavniEkran::akcije(
             {"PoljubacDugme", [](glavniEkran& g) { g.poljubac(); }},
             {"PoklonDugme", [](glavniEkran& g) { g.poklon(); }},
             {"PoklonceCol", [](glavniEkran& g) { g.poklonce(); }},
-            {"IgraDugme",
-             [](glavniEkran& g) {
-                 g.log().info("IgraDugme");
-                 g.zaustaviZvuke();
-                 g.animacija(1);
-                 g.prekid(33);
-             }},
+            {"IgraDugme", [](glavniEkran& g) { g.prekidDugmetom("IgraDugme", 33); }},
             {"KlupkoDugme",
              [](glavniEkran& g) {
                  g.log().info("KlupkoDugme");
@@ -407,11 +401,15 @@ void glavniEkran::otvoriDugmetom(int soba, bool saReklamom) {
 
 void glavniEkran::posleKlika(std::function<void()> posao) { startRoutine(posle(kKasnjenje, std::move(posao))); }
 
-void glavniEkran::poljubac() {
-    log().info("PoljubacDugme");
+void glavniEkran::prekidDugmetom(const char* ime, int anim) {
+    log().info(ime);
     zaustaviZvuke();
     animacija(1);
-    prekid(32);
+    prekid(anim);
+}
+
+void glavniEkran::poljubac() {
+    prekidDugmetom("PoljubacDugme", 32);
     if (!KontrolaMacke::DaliHoceDaSeIgra) return;
     stopRoutine("Poljubac");
     startRoutine("Poljubac", posle(0.5f, [this] {
@@ -422,10 +420,7 @@ void glavniEkran::poljubac() {
 }
 
 void glavniEkran::poklon() {
-    log().info("PoklonDugme");
-    zaustaviZvuke();
-    animacija(1);
-    prekid(31);
+    prekidDugmetom("PoklonDugme", 31);
     if (!KontrolaMacke::DaliHoceDaSeIgra) return;
     prikazi(poklonKutija, true);
     zvuk(kZvukPoklon);

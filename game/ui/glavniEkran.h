@@ -123,6 +123,8 @@ private:
     // The room buttons' own steps.
     void otvoriDugmetom(int soba, bool saReklamom);
     void posleKlika(std::function<void()> posao);
+    // The play room's buttons that take the kiss and gift away and ask the cat for `anim`.
+    void prekidDugmetom(const char* ime, int anim);
     void poljubac();
     void poklon();
     void poklonce();

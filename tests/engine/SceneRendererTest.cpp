@@ -155,4 +155,3 @@ TEST(Particles, EmitAtTheirRateDieAtTheirAgeAndReportCollisions) {
     EXPECT_EQ(hits.hit, (std::vector<std::string>{"Zid", "Zid", "Zid"}));
     EXPECT_EQ(ps.particleCount(), 0);
 }
-
