@@ -237,12 +237,12 @@ TEST(Program, AWalkThroughEveryRoomLogsNoError) {
 }
 
 TEST(Program, MicDeniedRefusesTheRecordButtonAsWellAsTheHost) {
-    TempDir dir;
-    fs::path script = dir.path / "mic.script";
+    support::TempDir dir{"purr-app"};
+    fs::path script = dir.path() / "mic.script";
     writeFile(script, "tap DugmeSnimanje\nwait 0.5\ntap DugmeSnimanje\nwait 0.5\n");
-    fs::path log = dir.path / "mic.log";
+    fs::path log = dir.path() / "mic.log";
     auto r = runProgram({"--headless", "--no-ads", "--mic-denied", "--scene", "glavna", "--data-dir",
-                         (dir.path / "data").string(), "--script", script.string(), "--log", log.string()});
+                         (dir.path() / "data").string(), "--script", script.string(), "--log", log.string()});
     ASSERT_EQ(r.code, 0) << r.err;
     std::ifstream in(log);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -252,16 +252,16 @@ TEST(Program, MicDeniedRefusesTheRecordButtonAsWellAsTheHost) {
 }
 
 TEST(Program, TheThanksDialogOverTheVideoOfferIsOnTopAndTakesTheTap) {
-    TempDir dir;
-    fs::path script = dir.path / "dialogs.script";
+    support::TempDir dir{"purr-app"};
+    fs::path script = dir.path() / "dialogs.script";
     // The first potion is drunk; the second press finds none and opens the video offer; the
     // host then reports a watched video while the offer is still open.
     writeFile(script,
               "wait 9\ntap ContinueButton\nwait 3\ntap DugmeSpavacaSoba\nwait 1\ntap DugmePotion\nwait 1\n"
               "tap DugmePotion\nwait 1\nhost Komunikacija OdgledaoVideoReklame x\nwait 1\n"
               "tap OKDuggme\nwait 1\n");
-    fs::path log = dir.path / "dialogs.log";
-    auto r = runProgram({"--headless", "--no-ads", "--data-dir", (dir.path / "data").string(), "--script",
+    fs::path log = dir.path() / "dialogs.log";
+    auto r = runProgram({"--headless", "--no-ads", "--data-dir", (dir.path() / "data").string(), "--script",
                          script.string(), "--log", log.string(), "--dump-prefs"});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(lineOf(r.out, "kolicinaPotoins"), "kolicinaPotoins\tint\t1");  // no second video paid
@@ -271,17 +271,17 @@ TEST(Program, TheThanksDialogOverTheVideoOfferIsOnTopAndTakesTheTap) {
 }
 
 TEST(Program, TheFeathersLaughEndsWhenThePlayRoomCloses) {
-    TempDir dir;
-    const fs::path data = dir.path / "data";
+    support::TempDir dir{"purr-app"};
+    const fs::path data = dir.path() / "data";
     ASSERT_EQ(runProgram({"--headless", "--no-ads", "--data-dir", data.string(), "--seconds", "1"}).code, 0);
     {
         engine::Preferences p(data / "prefs.sqlite", nullptr);
         p.setInt("EnergijaKuhinja", 80);
         p.save();
     }
-    fs::path script = dir.path / "laugh.script";
+    fs::path script = dir.path() / "laugh.script";
     writeFile(script, "wait 9\ntap ContinueButton\nwait 3\ntap SmehPero\nframes 30\ntap DugmeKuhinja\nwait 10\n");
-    fs::path log = dir.path / "laugh.log";
+    fs::path log = dir.path() / "laugh.log";
     auto r = runProgram({"--headless", "--no-ads", "--data-dir", data.string(), "--script", script.string(), "--log",
                          log.string(), "--dump-prefs"});
     ASSERT_EQ(r.code, 0) << r.err;
@@ -313,16 +313,16 @@ std::pair<int, int> pngSize(const fs::path& p) {
 }  // namespace
 
 TEST(Program, PauseSavesAndResumeCatchesUpOnTheTimeAway) {
-    TempDir dir;
-    const std::string data = (dir.path / "data").string();
+    support::TempDir dir{"purr-app"};
+    const std::string data = (dir.path() / "data").string();
     // The first launch in a process of its own: the game's static state starts fresh, as it does
     // when a player starts the game again.
     const std::string first = std::string(PURR_BINARY_DIR) + "/purrhouse --headless --no-ads --data-dir '" + data +
                               "' --seconds 1 >/dev/null";
     ASSERT_EQ(std::system(first.c_str()), 0);
-    fs::path script = dir.path / "away.script";
+    fs::path script = dir.path() / "away.script";
     writeFile(script, "wait 9\ntap ContinueButton\nwait 4\npause\nprefs\nwait 7200\nresume\nwait 1\n");
-    fs::path log = dir.path / "away.log";
+    fs::path log = dir.path() / "away.log";
     auto r = runProgram({"--headless", "--no-ads", "--data-dir", data, "--script", script.string(), "--log",
                          log.string(), "--dump-prefs"});
     ASSERT_EQ(r.code, 0) << r.err;
@@ -340,18 +340,18 @@ TEST(Program, PauseSavesAndResumeCatchesUpOnTheTimeAway) {
 }
 
 TEST(Program, HeadlessScreenSizeSoundTraceAndMicrophoneCaps) {
-    TempDir dir;
-    const std::string data = (dir.path / "data").string();
-    fs::path shot = dir.path / "wide.png";
+    support::TempDir dir{"purr-app"};
+    const std::string data = (dir.path() / "data").string();
+    fs::path shot = dir.path() / "wide.png";
     auto sized = runProgram({"--headless", "--size", "1280x720", "--scene", "glavna", "--data-dir", data, "--frames",
                              "2", "--screenshot", shot.string()});
     ASSERT_EQ(sized.code, 0) << sized.err;
     EXPECT_EQ(pngSize(shot), std::make_pair(1280, 720));
 
-    fs::path script = dir.path / "record.script";
+    fs::path script = dir.path() / "record.script";
     writeFile(script, "tap DugmeSnimanje\nwait 0.2\nhold DugmeSnimanje 1\nwait 0.5\ntap DugmeKuhinja\nwait 0.5\n");
     for (bool trace : {false, true}) {
-        fs::path log = dir.path / (trace ? "trace.log" : "plain.log");
+        fs::path log = dir.path() / (trace ? "trace.log" : "plain.log");
         std::vector<std::string> args{"--headless", "--no-ads", "--scene", "glavna", "--data-dir", data, "--mic-caps",
                                       "8000", "16000", "--script", script.string(), "--log", log.string()};
         if (trace) args.push_back("--trace-sounds");

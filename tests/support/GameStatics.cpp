@@ -7,6 +7,7 @@
 #include "game/platform/CheckTouch.h"
 #include "game/platform/Komunikacija.h"
 #include "game/platform/_GameStart.h"
+#include "game/start/TragZvukova.h"
 #include "game/ui/kontrolaEkrana.h"
 
 namespace support {
@@ -19,6 +20,7 @@ void resetGameStatics() {
     spavacaSoba::resetStatics();
     _GameStart::resetStatics();
     AdManager::resetStatics();
+    TragZvukova::resetStatics();
     // A look a test gave the tap meter; the single-instance pointers follow their objects.
     CheckTouch::ChestTouchPrefab = nullptr;
 }
