@@ -9,43 +9,28 @@
 #include "engine/storage/Preferences.h"
 #include "game/pet/KontrolaEnergija.h"
 #include "game/pet/KontrolaMacke.h"
-#include "game/platform/Komunikacija.h"
 #include "game/start/StoredTime.h"
 #include "game/start/ZvuciSve.h"
-#include "game/start/prvaScena.h"
-#include "game/ui/kontrolaEkrana.h"
 #include "scenes/Scenes.h"
+#include "support/GameStatics.h"
+#include "support/SceneFixtures.h"
 
 using namespace engine;
 
 namespace {
 
 struct Glavna : ::testing::Test {
+    support::GameStatics statike;
     Engine e;
     Driver drive{e};
     ManualWallClock* clock = nullptr;
 
     void SetUp() override {
-        KontrolaMacke::resetStatics();
-        KontrolaEnergija::resetStatics();
-        Komunikacija::resetStatics();
-        kontrolaEkrana::izIgrica = false;
-        auto c = std::make_unique<ManualWallClock>(DateTime::fromCivil(2026, 12, 23, 15, 0, 0), 60);
-        clock = c.get();
-        e.setWallClock(std::move(c));
+        clock = &support::manualWallClock(e, DateTime::fromCivil(2026, 12, 23, 15, 0, 0), 60);
         scenes::registerAll(e);
     }
-    void TearDown() override {
-        KontrolaMacke::resetStatics();
-        KontrolaEnergija::resetStatics();
-    }
     // A later launch: first-run values already stored, the first run's flag no longer set.
-    void firstRunValues() {
-        auto& o = e.createObject("Start");
-        o.addComponent<prvaScena>().PodesiNaPocetku();
-        e.destroy(&o);
-        KontrolaEnergija::tutorijalUklj = false;
-    }
+    void firstRunValues() { support::laterLaunch(e); }
     void open() {
         e.scenes().load("glavna");
         drive.frames(2);
