@@ -14,6 +14,9 @@ public:
     virtual int64_t utcTicks() const = 0;
     virtual int64_t utcOffsetTicks(int64_t utcTicks) const = 0;
     DateTime now() const { int64_t u = utcTicks(); return {u + utcOffsetTicks(u)}; }
+    // Called by the engine after each frame of `seconds`: a clock that follows the frames
+    // (headless runs) moves on by it, one that follows the world ignores it.
+    virtual void frameElapsed(double /*seconds*/) {}
 };
 
 // The system's clock and time zone.
@@ -46,6 +49,7 @@ public:
     int64_t utcTicks() const override { return start_ + int64_t(elapsed_ * kTicksPerSecond); }
     int64_t utcOffsetTicks(int64_t t) const override { return system_.utcOffsetTicks(t); }
     void advance(double seconds) { elapsed_ += seconds; }
+    void frameElapsed(double seconds) override { advance(seconds); }
 
 private:
     SystemWallClock system_;
@@ -58,6 +62,8 @@ class RealClock {
 public:
     virtual ~RealClock() = default;
     virtual double seconds() const = 0;
+    // As WallClock::frameElapsed: only clocks that follow the frames move.
+    virtual void frameElapsed(double /*seconds*/) {}
 };
 
 class SteadyRealClock : public RealClock {
@@ -74,6 +80,7 @@ class ManualRealClock : public RealClock {
 public:
     double seconds() const override { return t_; }
     void advance(double s) { t_ += s; }
+    void frameElapsed(double s) override { advance(s); }
 
 private:
     double t_ = 0;
