@@ -6,9 +6,10 @@
 //   MessageQueue  named messages, and those posted from other threads;
 //   SceneManager  scene loads at the frame's end;
 // and time, input, log, random, the host and the services of the folders above core
-// (physics, audio, the interface pass, storage; see Service.h). The object, message and
-// routine calls below forward to those parts, as the game has always called them here.
-// One Engine is one running game; tests make as many as they like, one after the other.
+// (physics, audio, the interface pass, storage; see Service.h). The object and message calls
+// below forward to those parts, as the game has always called them here (a component's
+// routines and delayed calls go to the scheduler through Component's own helpers).
+// One Engine is one running game; tests make as many as they like, at once or in turn.
 #include <functional>
 #include <memory>
 #include <string>
