@@ -195,7 +195,8 @@ private:
 };
 
 // A hook counts as used when the class (or a base between it and Component) declares it: the
-// member pointer's class is then not Component. Decided at compile time, per class.
+// member pointer's class is then not Component. Decided at compile time, per class, so hooks
+// are overridden in a public section (as every hook here is declared).
 template <class T>
 constexpr HookSet Component::hooksOf() {
     static_assert(std::is_base_of_v<Component, T>);

@@ -8,7 +8,8 @@
 namespace engine {
 
 GameObject::GameObject(World& world, std::string name)
-    : world_(&world), engine_(&world.engine()), name_(std::move(name)), transformStamp_(world.nextStamp()) {}
+    : world_(&world), engine_(&world.engine()), stamps_(&world.stampCount()), name_(std::move(name)),
+      transformStamp_(world.nextStamp()) {}
 
 GameObject::~GameObject() = default;
 
@@ -19,8 +20,6 @@ bool GameObject::refreshActive() {
     for (auto* c : children_) c->refreshActive();
     return true;
 }
-
-void GameObject::touched() { transformStamp_ = world_->nextStamp(); }
 
 uint64_t GameObject::poseStamp() const {
     uint64_t s = transformStamp_;

@@ -147,7 +147,8 @@ private:
     // Recomputes activeInHierarchy here and below after a flag or parent change; returns
     // whether it changed here.
     bool refreshActive();
-    void touched();
+    // A transform change: the next stamp of the world's count (inline: movers call it every frame).
+    void touched() { transformStamp_ = ++*stamps_; }
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
@@ -157,6 +158,7 @@ private:
 
     World* world_;
     Engine* engine_;
+    uint64_t* stamps_;  // the world's stamp count
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;

@@ -7,10 +7,11 @@
 // For the frame loop it keeps, per frame hook, the components whose class overrides that hook,
 // in the order they were added, and it keeps lists of components by kind (renderers, cameras,
 // colliders...) for the services that walk one kind each frame.
-#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -120,8 +121,10 @@ public:
     void adopt(Component& c);
     void activationChanged(GameObject& o, bool nowActive);
     void enabledChanged(Component& c);
-    // A fresh stamp for a transform change (see GameObject::poseStamp).
+    // A fresh stamp for a transform change (see GameObject::poseStamp), or for anything else
+    // that needs a number no earlier one in this world had.
     uint64_t nextStamp() { return ++stamp_; }
+    uint64_t& stampCount() { return stamp_; }
     // The error boundary for one call into a component.
     template <class F>
     void guard(Component& c, const char* what, F&& f) { guarded(log_, c, what, std::forward<F>(f)); }
