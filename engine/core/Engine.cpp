@@ -51,11 +51,17 @@ void Engine::eachService(F&& f) {
 
 // ---------------------------------------------------------------- frame loop
 
+void Engine::passTimeWithoutFrames(double seconds) {
+    if (!(seconds > 0)) return;
+    real_->elapse(seconds);
+    wall_->elapse(seconds);
+}
+
 void Engine::step(float unscaledDt) {
     inFrame_ = true;
     float dt = std::clamp(unscaledDt, 0.0f, Time::maximumDeltaTime);
-    real_->frameElapsed(dt);
-    wall_->frameElapsed(dt);
+    real_->elapse(dt);
+    wall_->elapse(dt);
     time_.beginFrame(dt);
     input_.beginFrame();
     messages_.flush();

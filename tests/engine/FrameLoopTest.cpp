@@ -159,7 +159,7 @@ TEST(Time, InjectedClocksThatFollowTheFramesAreMovedByThem) {
     struct Frames : RealClock {
         double t = 100;
         double seconds() const override { return t; }
-        void frameElapsed(double s) override { t += s; }
+        void elapse(double s) override { t += s; }
     };
     Engine e;
     e.setRealClock(std::make_unique<Frames>());

@@ -31,6 +31,15 @@ public:
     void press(Vec2 p);
     void move(Vec2 p);
     void release();
+    // Press on `name`, hold it `seconds`, release on it.
+    bool hold(const std::string& name, double seconds, std::string* error = nullptr);
+    // Press on `from`, move towards `to` a frame at a time over `seconds`, release over `to`.
+    bool drag(const std::string& from, const std::string& to, double seconds, std::string* error = nullptr);
+    // The app goes to the background (focus lost, then paused) or comes back (resumed, then
+    // focused). While paused no frame runs: time passed on only moves the clocks.
+    void pause();
+    void resume();
+    bool paused() const { return paused_; }
     bool key(const std::string& name, std::string* error = nullptr);
     // A host message, delivered at the start of the next frame. The argument is sent as an int
     // or a float when it reads as one, else as text.
@@ -59,6 +68,7 @@ private:
     ScreenshotHook shot_;
     std::function<bool()> frameHook_;
     bool stopped_ = false;
+    bool paused_ = false;
 };
 
 }  // namespace engine
