@@ -537,9 +537,10 @@ void KontrolaEnergija::napraviPlanPodsetnika() {
     asetPutanja_ = "Notifikacije/" + jezik;
     aset = engine::XmlTable();
     if (auto xml = resources().loadText(asetPutanja_)) {
-        aset = engine::XmlTable::parse(*xml);
+        std::string zasto;
+        aset = engine::XmlTable::parse(*xml, &zasto);
         if (!aset.ok())
-            log().warning("KontrolaEnergija: reminder table \"" + asetPutanja_ + "\" cannot be read: " + aset.error());
+            log().warning("KontrolaEnergija: reminder table \"" + asetPutanja_ + "\" cannot be read: " + zasto);
     } else {
         log().warning("KontrolaEnergija: no reminder table \"" + asetPutanja_ + "\"");
     }

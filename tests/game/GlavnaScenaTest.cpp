@@ -53,23 +53,24 @@ struct Glavna : ::testing::Test {
 }  // namespace
 
 TEST_F(Glavna, FourthHeadTapMakesTheCatAngryAndBlocksGesturesForOnePointThreeSeconds) {
+    std::string why;
     firstRunValues();
     open();
     drive.advance(3.0);
     for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(drive.tap("GlavaKol")) << drive.error();
+        ASSERT_TRUE(drive.tap("GlavaKol", &why)) << why;
         drive.advance(0.05);
         EXPECT_EQ(animation(), 27);
         drive.advance(1.6);
     }
-    ASSERT_TRUE(drive.tap("GlavaKol")) << drive.error();
+    ASSERT_TRUE(drive.tap("GlavaKol", &why)) << why;
     drive.advance(0.3);
     EXPECT_EQ(animation(), 24);
     EXPECT_TRUE(plays(9));  // the hiss
     EXPECT_EQ(e.log().count("Za animaciju: 27"), 3u);
     EXPECT_EQ(e.log().count("Za animaciju: 24"), 1u);
     // Blocked: a head tap and a swipe do nothing until 1.3 s after the fourth touch.
-    ASSERT_TRUE(drive.tap("GlavaKol")) << drive.error();
+    ASSERT_TRUE(drive.tap("GlavaKol", &why)) << why;
     drive.press({60, 700});
     drive.move({500, 700});
     drive.release();
@@ -77,7 +78,7 @@ TEST_F(Glavna, FourthHeadTapMakesTheCatAngryAndBlocksGesturesForOnePointThreeSec
     EXPECT_EQ(e.log().count("Za animaciju: 27"), 3u);
     EXPECT_EQ(e.log().count("Za animaciju: 20"), 0u);
     drive.advance(1.0);
-    ASSERT_TRUE(drive.tap("GlavaKol")) << drive.error();
+    ASSERT_TRUE(drive.tap("GlavaKol", &why)) << why;
     drive.advance(0.05);
     EXPECT_EQ(animation(), 27);
 }

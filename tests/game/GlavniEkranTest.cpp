@@ -55,7 +55,10 @@ struct GlavniEkranTest : ::testing::Test {
         e.scenes().load(scena);
         drive.frames(2);
     }
-    void tap(const std::string& name) { ASSERT_TRUE(drive.tap(name)) << drive.error(); }
+    void tap(const std::string& name) {
+        std::string why;
+        ASSERT_TRUE(drive.tap(name, &why)) << why;
+    }
     glavniEkran& glavni() { return *e.findAny("Glavni")->getComponent<glavniEkran>(); }
     bool vidi(const std::string& name) {
         GameObject* o = e.findAny(name);

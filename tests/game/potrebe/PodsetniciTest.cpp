@@ -46,8 +46,9 @@ TEST(KontrolaEnergijaPodsetnici, ThePlanPicksOneReminderAndTheSeveralDaysOne) {
     };
     std::optional<std::string> xml = Resources().loadText("Notifikacije/Engleski");
     ASSERT_TRUE(xml);
-    XmlTable tabela = XmlTable::parse(*xml);
-    ASSERT_TRUE(tabela.ok()) << tabela.error();
+    std::string why;
+    XmlTable tabela = XmlTable::parse(*xml, &why);
+    ASSERT_TRUE(tabela.ok()) << why;
     ASSERT_EQ(tabela.size(), 10u);
     for (size_t i = 0; i < tabela.size(); ++i) EXPECT_FALSE(tabela.text(i).empty()) << i;
 
