@@ -37,14 +37,15 @@ TEST(ScriptImena, APrefixNamesTheFirstActiveObjectThatStartsSo) {
     Vec2 jabuka = *drive.screenPointOf("HranaPrviSlotJabuka"), usta = *drive.screenPointOf("UstaTacka");
 
     std::ostringstream out;
-    ASSERT_TRUE(drive.run(parseScript("drag HranaPrviSlot* Usta* 0.25\n"), out)) << drive.error();
+    std::string greska;
+    ASSERT_TRUE(drive.run(*parseScript("drag HranaPrviSlot* Usta* 0.25\n"), out, &greska)) << greska;
     ASSERT_EQ(p.pritisci.size(), 1u);
     EXPECT_EQ(p.pritisci[0].x, jabuka.x);
     EXPECT_EQ(p.pritisci[0].y, jabuka.y);
     ASSERT_EQ(p.pustanja.size(), 1u);
     EXPECT_EQ(p.pustanja[0].x, usta.x);
 
-    EXPECT_FALSE(drive.run(parseScript("tap Nema*\n"), out));
-    EXPECT_EQ(drive.error(), "line 1: no active object named 'Nema*'");
+    EXPECT_FALSE(drive.run(*parseScript("tap Nema*\n"), out, &greska));
+    EXPECT_EQ(greska, "line 1: no active object named 'Nema*'");
     EXPECT_FALSE(drive.screenPointOf("*"));  // a lone star is a name like any other
 }

@@ -28,6 +28,7 @@
 #include "scenes/rooms/bedroom/ZvezdicePraska.h"
 #include "scenes/rooms/piano/Klavir.h"
 #include "scenes/rooms/playroom/Igra.h"
+#include "support/SceneFixtures.h"
 
 using namespace engine;
 using scenes::Ikona;
@@ -45,18 +46,11 @@ struct KucaScene : ::testing::Test {
 
     void SetUp() override {
         e.input().setScreenSize(180, 320);
-        auto& m = e.createObject("Main Camera");
-        m.setTag("MainCamera");
-        m.setLocalPosition({0, 0, -10});
-        glavna = &m.addComponent<Camera>();
+        auto kamere = support::houseCameras(e);
+        glavna = kamere.main;
+        hud = kamere.hud;
         glavna->backgroundColor = kPozadina;
-        glavna->cullingMask = ~(1 << scenes::kSlojInterfejs);
-        auto& h = e.createObject("HudCamera");
-        h.setLocalPosition({0, 0, -10});
-        hud = &h.addComponent<Camera>();
-        hud->depth = 1;
         hud->clearColor = false;
-        hud->cullingMask = 1 << scenes::kSlojInterfejs;
     }
     void draw() { renderer.render(img); }
     Rgba8 at(Vec3 world) {

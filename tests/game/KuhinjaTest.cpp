@@ -7,6 +7,7 @@
 #include <set>
 
 #include "game/pet/SlotScript.h"
+#include "support/GameStatics.h"
 #include "support/KuhinjaScena.h"
 
 using namespace engine;
@@ -15,14 +16,13 @@ using kuhinja_test::Kuhinja;
 namespace {
 
 struct KuhinjaTest : ::testing::Test {
+    support::GameStatics statics;
     std::unique_ptr<Engine> e = std::make_unique<Engine>();
     std::unique_ptr<Kuhinja> k;
 
-    void SetUp() override { kuhinja_test::resetujSve(); }
     void TearDown() override {
         k.reset();
         e.reset();
-        kuhinja_test::resetujSve();
     }
     Kuhinja& napravi() {
         k = std::make_unique<Kuhinja>(*e);

@@ -5,6 +5,7 @@
 
 #include "game/platform/AdManager.h"
 #include "host/TestHost.h"
+#include "support/GameStatics.h"
 #include "support/KuhinjaScena.h"
 
 using namespace engine;
@@ -13,13 +14,12 @@ using kuhinja_test::Kuhinja;
 namespace {
 
 struct KuhinjaNagrada : ::testing::Test {
+    support::GameStatics statics;
     std::unique_ptr<Engine> e;
     TestHost* host = nullptr;
     std::unique_ptr<Kuhinja> k;
 
     void SetUp() override {
-        kuhinja_test::resetujSve();
-        AdManager::resetStatics();
         e = std::make_unique<Engine>();
         host = &TestHost::install(*e);
         k = std::make_unique<Kuhinja>(*e);
@@ -29,8 +29,6 @@ struct KuhinjaNagrada : ::testing::Test {
     void TearDown() override {
         k.reset();
         e.reset();
-        kuhinja_test::resetujSve();
-        AdManager::resetStatics();
     }
     void videoOdgledan() {
         host->answer("AndroidObj", "GameVideoCallBack", "");

@@ -14,40 +14,27 @@
 #include "game/pet/KontrolaEnergija.h"
 #include "game/pet/KontrolaMacke.h"
 #include "game/pet/TanjirHrane.h"
-#include "game/pet/slotHranaRandom.h"
-#include "game/pet/slotHranaRandom1.h"
-#include "game/pet/slotHranaRandom2.h"
 #include "game/platform/AdManager.h"
-#include "game/platform/Komunikacija.h"
 #include "game/start/DodirEkrana.h"
 #include "game/start/ZvuciSve.h"
 #include "game/start/prvaScena.h"
-#include "game/ui/kontrolaEkrana.h"
 #include "host/TestHost.h"
 #include "scenes/Scenes.h"
+#include "support/GameStatics.h"
 
 using namespace engine;
 
 namespace {
 
-void resetujSve() {
-    KontrolaMacke::resetStatics();
-    KontrolaEnergija::resetStatics();
-    Komunikacija::resetStatics();
-    AdManager::resetStatics();
-    kontrolaEkrana::izIgrica = false;
-    slotHranaRandom::HranaPrva = slotHranaRandom1::HranaDruga = slotHranaRandom2::HranaTreca = 0;
-}
-
 const char* const kSlotovi[3] = {"HranaPrviSlot*", "HranaDrugiSlot*", "HranaTreciSlot*"};
 
 struct PravaKuhinja : ::testing::Test {
+    support::GameStatics statics;
     Engine e;
     Driver drive{e};
     TestHost* host = nullptr;
 
     void SetUp() override {
-        resetujSve();
         host = &TestHost::install(e);
         scenes::registerAll(e);
         e.scenes().add("jump", [](Engine& en) { en.createObject("JumpIgra"); });  // a mini-game stand-in
@@ -57,16 +44,16 @@ struct PravaKuhinja : ::testing::Test {
         KontrolaEnergija::tutorijalUklj = false;
         AdManager::GetInstance(e);
     }
-    void TearDown() override { resetujSve(); }
-
     void otvoriKuhinju() {
         e.scenes().load("glavna");
         drive.advance(3);
-        ASSERT_TRUE(drive.tap("DugmeKuhinja")) << drive.error();
+        std::string greska;
+        ASSERT_TRUE(drive.tap("DugmeKuhinja", &greska)) << greska;
         drive.advance(1.5);
     }
     void otkljucaj() {
-        ASSERT_TRUE(drive.tap("DugmeVideoTanjiri")) << drive.error();
+        std::string greska;
+        ASSERT_TRUE(drive.tap("DugmeVideoTanjiri", &greska)) << greska;
         EXPECT_FALSE(KontrolaMacke::PodigoHranu);  // the button is no food
         host->answer("AndroidObj", "GameVideoCallBack", "");
         drive.advance(1.5);
@@ -98,7 +85,7 @@ TEST_F(PravaKuhinja, AFoodDraggedToTheMouthFeedsTheCatAndDirtiesIt) {
     otvoriKuhinju();
     GameObject* h = hrana(0);
     ASSERT_NE(h, nullptr);
-    ASSERT_TRUE(nahrani(0)) << drive.error();
+    ASSERT_TRUE(nahrani(0));
     EXPECT_FALSE(h->activeSelf());
     EXPECT_EQ(KontrolaMacke::instance->trenutnaAnimacija(), 40);
     EXPECT_TRUE(svira(2));  // chewing
@@ -112,7 +99,7 @@ TEST_F(PravaKuhinja, ALockedPlatesCoveredDishStartsNoDragNorSwipeAndATapOnItOffe
     otvoriKuhinju();
     for (int t : {1, 2}) EXPECT_EQ(hrana(t), nullptr);
     auto p = drive.screenPointOf("HranaTreciSlotZakljucan");
-    ASSERT_TRUE(p) << drive.error();
+    ASSERT_TRUE(p);
     e.input().pointerMove(*p);
     EXPECT_EQ(DodirEkrana::pogodi(e, nullptr, 50), "HranaTreciSlotZakljucan");  // what the cat's press picks
     drive.press(*p);

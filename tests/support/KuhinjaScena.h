@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/backend/headless/Driver.h"
 #include "engine/core/Engine.h"
@@ -26,16 +25,12 @@
 #include "game/pet/slotHranaRandom2.h"
 #include "game/platform/ClickButton.h"
 #include "game/start/ZvuciSve.h"
+#include "support/SceneFixtures.h"
 
 namespace kuhinja_test {
 
 inline const char* const kPrefiksi[3] = {"HranaPrviSlot", "HranaDrugiSlot", "HranaTreciSlot"};
 inline constexpr int kPapricica = 16;  // the child index of each plate's hot pepper
-
-inline void resetujSve() {
-    KontrolaMacke::resetStatics();
-    slotHranaRandom::HranaPrva = slotHranaRandom1::HranaDruga = slotHranaRandom2::HranaTreca = 0;
-}
 
 struct Kuhinja {
     engine::Engine& e;
@@ -56,20 +51,11 @@ struct Kuhinja {
         using namespace engine;
         if (!e.prefs().hasKey("OstavljenDaSpava")) e.prefs().setString("OstavljenDaSpava", "ne");
         auto scope = e.building();
-        auto& cam = e.createObject("Main Camera");
-        cam.setTag("MainCamera");
-        cam.setLocalPosition({0, 0, -10});
-        cam.addComponent<Camera>();
+        support::mainCamera(e);
         anim = &e.createObject("Macka").addComponent<Animator>();
         usta = &e.createObject("UstaTacka");
         usta->setLocalPosition({0, 2, 0});
-        auto& zo = e.createObject("ZvuciSve");
-        zvuci = &zo.addComponent<ZvuciSve>();
-        for (int i = 0; i < 34; ++i) {
-            auto& s = e.createObject("Zvuk" + std::to_string(i), &zo).addComponent<AudioSource>();
-            s.clip = AudioClip::make("z", 8000, 1, std::vector<float>(8000 * 3, 0.1f));
-            zvuci->Zvuci.push_back(&s);
-        }
+        zvuci = &support::soundPlayer(e, 34, 3);
         auto& dugme = e.createObject("DugmeVideoTanjiri");
         dugme.setLocalPosition({2, -4, 0});
         dugme.addComponent<BoxCollider>().size = {0.8f, 0.8f, 0.2f};

@@ -1,5 +1,6 @@
 #pragma once
-// What a colour curve of an animation drives: renderers implement it.
+// What a colour curve of an animation drives: renderers implement it (it lives with them, so
+// render needs nothing of animation).
 #include "engine/render/Color.h"
 
 namespace engine {

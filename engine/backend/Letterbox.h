@@ -1,5 +1,7 @@
 #pragma once
-// Where the game's image sits in a window and how window points become game points.
+// Where the game's image sits in a window and how window points become game points. Used by
+// the desktop backend; it needs no SDL, so it sits beside the backends and its test runs with
+// the engine's.
 // The game is portrait: it renders at the largest 9:16 size that fits the window's drawable
 // pixels (1:1, crisp on high-DPI screens), and the rest of the window is dark bars. Window
 // points arrive top-left origin, y down, in window units (which differ from drawable pixels on

@@ -1,4 +1,4 @@
-#include "engine/backend/headless/Letterbox.h"
+#include "engine/backend/Letterbox.h"
 
 #include <algorithm>
 #include <cmath>
