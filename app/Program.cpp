@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/storage/FolderLock.h"
 #include "engine/storage/Preferences.h"
 #include "host/DesktopHost.h"
 #include "scenes/Scenes.h"
@@ -46,14 +47,38 @@ bool prepareEngine(engine::Engine& e, const Options& o, std::string& error) {
 
 namespace {
 
+// One game at a time plays from a data folder: a second one would write over the first one's
+// updates. False (with the reason on `err`) when another game holds the folder.
+bool lockDataFolder(engine::FolderLock& lock, const Options& o, std::string& warning, std::ostream& err) {
+    const std::filesystem::path dir = dataDirectory(o);
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    std::string why;
+    switch (lock.acquire(dir, "purrhouse.lock", why)) {
+    case engine::FolderLock::Result::Held: return true;
+    case engine::FolderLock::Result::Taken:
+        err << "purrhouse: another game is already playing from the data folder '" << dir.string() << "' ("
+            << why << "); close it first, or play from another folder with --data-dir\n";
+        return false;
+    case engine::FolderLock::Result::NoLockFile:
+        // A folder we cannot write: the store there is only read, so there is nothing to guard.
+        warning = "The data folder '" + dir.string() + "' cannot be locked (" + why + ")";
+        return true;
+    }
+    return true;
+}
+
 // The engine prepared as asked and the scene to start in; false (with the reason on `err`)
-// when a file cannot be opened or the scene does not exist.
-bool prepareRun(engine::Engine& e, const Options& o, std::string& scene, std::ostream& err) {
-    std::string error;
+// when the data folder is taken, a file cannot be opened or the scene does not exist.
+bool prepareRun(engine::Engine& e, engine::FolderLock& lock, const Options& o, std::string& scene,
+                std::ostream& err) {
+    std::string error, lockWarning;
+    if (!lockDataFolder(lock, o, lockWarning, err)) return false;
     if (!prepareEngine(e, o, error)) {
         err << "purrhouse: " << error << "\n";
         return false;
     }
+    if (!lockWarning.empty()) e.log().warning(lockWarning);
     scene = o.scene.empty() ? scenes::kStartScene : o.scene;
     if (!e.scenes().has(scene)) {
         err << "purrhouse: there is no scene '" << scene << "'\n";
@@ -86,9 +111,10 @@ int runHeadless(const Options& o, std::ostream& out, std::ostream& err) {
         }
     }
 
+    engine::FolderLock lock;  // released after the engine has closed the store
     engine::Engine e;
     std::string scene;
-    if (!prepareRun(e, o, scene, err)) return 2;
+    if (!prepareRun(e, lock, o, scene, err)) return 2;
     engine::SceneRenderer renderer(e);
     renderer.attach();
     e.scenes().load(scene);
@@ -116,9 +142,10 @@ int runHeadless(const Options& o, std::ostream& out, std::ostream& err) {
 }
 
 int runWindowed(const Options& o, std::ostream& out, std::ostream& err) {
+    engine::FolderLock lock;  // released after the engine has closed the store
     engine::Engine e;
     std::string scene;
-    if (!prepareRun(e, o, scene, err)) return 2;
+    if (!prepareRun(e, lock, o, scene, err)) return 2;
     engine::SdlWindow window;
     std::string error;
     if (!window.open(&error)) {
