@@ -1,8 +1,6 @@
 #include "app/Program.h"
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/headless/Driver.h"
@@ -11,6 +9,8 @@
 #include "engine/backend/sdl/SdlMicrophone.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SafeFile.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/storage/FolderLock.h"
@@ -22,8 +22,9 @@ namespace app {
 
 bool prepareEngine(engine::Engine& e, const Options& o, std::string& error) {
     if (o.seed) e.random().setSeed(*o.seed);
-    if (o.logFile && !e.log().setFile(*o.logFile)) {
-        error = "cannot open the log file '" + o.logFile->string() + "'";
+    std::string why;
+    if (o.logFile && !e.log().setFile(*o.logFile, &why)) {
+        error = "cannot open the log file '" + o.logFile->string() + "': " + why;
         return false;
     }
     std::filesystem::path dir = dataDirectory(o);
@@ -47,6 +48,19 @@ bool prepareEngine(engine::Engine& e, const Options& o, std::string& error) {
 
 namespace {
 
+// A message on standard error; what came from outside (a script, a path) cannot drive the terminal.
+void say(std::ostream& err, const std::string& text) { err << "purrhouse: " << engine::printable(text) << "\n"; }
+
+// A script is a small text file: anything else named by --script is refused before it is read.
+constexpr std::uintmax_t kMaxScriptBytes = 4u << 20;
+
+// The exit code once the run is over: a log that could not be written fails the run too.
+int finish(engine::Engine& e, int code, std::ostream& err) {
+    if (e.log().fileError().empty()) return code;
+    say(err, e.log().fileError());
+    return code != 0 ? code : 2;
+}
+
 // One game at a time plays from a data folder: a second one would write over the first one's
 // updates. False (with the reason on `err`) when another game holds the folder.
 bool lockDataFolder(engine::FolderLock& lock, const Options& o, std::string& warning, std::ostream& err) {
@@ -57,8 +71,8 @@ bool lockDataFolder(engine::FolderLock& lock, const Options& o, std::string& war
     switch (lock.acquire(dir, "purrhouse.lock", why)) {
     case engine::FolderLock::Result::Held: return true;
     case engine::FolderLock::Result::Taken:
-        err << "purrhouse: another game is already playing from the data folder '" << dir.string() << "' ("
-            << why << "); close it first, or play from another folder with --data-dir\n";
+        say(err, "another game is already playing from the data folder '" + dir.string() + "' (" + why +
+                     "); close it first, or play from another folder with --data-dir");
         return false;
     case engine::FolderLock::Result::NoLockFile:
         // A folder we cannot write: the store there is only read, so there is nothing to guard.
@@ -75,38 +89,29 @@ bool prepareRun(engine::Engine& e, engine::FolderLock& lock, const Options& o, s
     std::string error, lockWarning;
     if (!lockDataFolder(lock, o, lockWarning, err)) return false;
     if (!prepareEngine(e, o, error)) {
-        err << "purrhouse: " << error << "\n";
+        say(err, error);
         return false;
     }
     if (!lockWarning.empty()) e.log().warning(lockWarning);
     scene = o.scene.empty() ? scenes::kStartScene : o.scene;
     if (!e.scenes().has(scene)) {
-        err << "purrhouse: there is no scene '" << scene << "'\n";
+        say(err, "there is no scene '" + scene + "'");
         return false;
     }
-    return true;
-}
-
-bool readFile(const std::filesystem::path& p, std::string& text) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    text = ss.str();
     return true;
 }
 
 int runHeadless(const Options& o, std::ostream& out, std::ostream& err) {
     engine::ScriptParse script;
     if (o.script) {
-        std::string text;
-        if (!readFile(*o.script, text)) {
-            err << "purrhouse: cannot read the script '" << o.script->string() << "'\n";
+        std::string text, why;
+        if (!engine::readRegularFile(*o.script, kMaxScriptBytes, text, &why)) {
+            say(err, "cannot read the script '" + o.script->string() + "': " + why);
             return 2;
         }
         script = engine::parseScript(text);
         if (!script.ok()) {
-            err << "purrhouse: script " << o.script->string() << ": " << script.error << "\n";
+            say(err, "script " + o.script->string() + ": " + script.error);
             return 2;
         }
     }
@@ -123,7 +128,7 @@ int runHeadless(const Options& o, std::ostream& out, std::ostream& err) {
     driver.setScreenshotHook([&](const std::string& file, std::string& why) { return renderer.screenshot(file, why); });
     int code = 0;
     if (o.script && !driver.run(script, out)) {
-        err << "purrhouse: script " << o.script->string() << ": " << driver.error() << "\n";
+        say(err, "script " + o.script->string() + ": " + driver.error());
         code = 1;
     }
     if (code == 0) {
@@ -132,13 +137,13 @@ int runHeadless(const Options& o, std::ostream& out, std::ostream& err) {
         else if (!o.script) driver.advance(10.0);
     }
     if (code == 0 && o.screenshot && !driver.shot(o.screenshot->string())) {
-        err << "purrhouse: " << driver.error() << "\n";
+        say(err, driver.error());
         code = 1;
     }
     e.quit();
     e.prefs().save();
     if (o.dumpPrefs) driver.dumpPrefs(out);
-    return code;
+    return finish(e, code, err);
 }
 
 int runWindowed(const Options& o, std::ostream& out, std::ostream& err) {
@@ -149,7 +154,7 @@ int runWindowed(const Options& o, std::ostream& out, std::ostream& err) {
     engine::SdlWindow window;
     std::string error;
     if (!window.open(&error)) {
-        err << "purrhouse: cannot open a window (" << error << "); use --headless to run without one\n";
+        say(err, "cannot open a window (" + error + "); use --headless to run without one");
         return 2;
     }
     // Real sound and the real microphone; without a sound device the game plays silently.
@@ -171,10 +176,10 @@ int runWindowed(const Options& o, std::ostream& out, std::ostream& err) {
     lo.screenshot = o.screenshot;
     engine::DesktopLoop loop(lo);
     int code = loop.run(e, window, [&](engine::Image& img, int, int) { renderer.render(img); });
-    if (code != 0) err << "purrhouse: " << loop.error() << "\n";
+    if (code != 0) say(err, loop.error());
     e.prefs().save();
     if (o.dumpPrefs) engine::Driver(e).dumpPrefs(out);
-    return code;
+    return finish(e, code, err);
 }
 
 }  // namespace

@@ -65,12 +65,20 @@ ScriptParse parseScript(const std::string& text) {
             if (!toNumber(w[i], v) || (nonNegative && v < 0)) { fail("'" + w[i] + "' is not a valid number"); return false; }
             return true;
         };
+        auto atMost = [&](size_t i, double v, double limit, const char* what) {
+            if (std::fabs(v) <= limit) return true;
+            fail("'" + w[i] + "' is out of range: " + what);
+            return false;
+        };
         if (verb == "wait") {
-            if (!want(2, "wait SECONDS") || !number(1, l.number, true)) return result;
+            if (!want(2, "wait SECONDS") || !number(1, l.number, true) ||
+                !atMost(1, l.number, kMaxScriptSeconds, "a wait is at most 31536000 seconds (a year)"))
+                return result;
             l.verb = ScriptLine::Verb::Wait;
         } else if (verb == "frames") {
             if (!want(2, "frames N") || !number(1, l.number, true)) return result;
             if (l.number != std::floor(l.number)) { fail("frame count must be a whole number"); return result; }
+            if (!atMost(1, l.number, double(kMaxScriptFrames), "a frame count is at most 2147483647")) return result;
             l.verb = ScriptLine::Verb::Frames;
         } else if (verb == "tap") {
             if (!want(2, "tap NAME")) return result;
@@ -79,7 +87,10 @@ ScriptParse parseScript(const std::string& text) {
         } else if (verb == "press" || verb == "move") {
             if (!want(3, verb == "press" ? "press X Y" : "move X Y")) return result;
             double x, y;
-            if (!number(1, x, false) || !number(2, y, false)) return result;
+            if (!number(1, x, false) || !number(2, y, false) ||
+                !atMost(1, x, kMaxScriptCoordinate, "a screen point is within 1000000 pixels") ||
+                !atMost(2, y, kMaxScriptCoordinate, "a screen point is within 1000000 pixels"))
+                return result;
             l.verb = verb == "press" ? ScriptLine::Verb::Press : ScriptLine::Verb::Move;
             l.x = float(x);
             l.y = float(y);
