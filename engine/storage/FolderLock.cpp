@@ -6,7 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
+
+#include "engine/core/SafeFile.h"
 
 namespace engine {
 
@@ -24,7 +25,7 @@ FolderLock::Result FolderLock::acquire(const std::filesystem::path& dir, const s
     if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
         fd = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);  // flock needs no write access
     if (fd < 0) {
-        why = "cannot open the lock file '" + file + "': " + std::strerror(errno);
+        why = "cannot open the lock file '" + file + "': " + systemError(errno);
         return Result::NoLockFile;
     }
     struct stat st {};
@@ -39,7 +40,7 @@ FolderLock::Result FolderLock::acquire(const std::filesystem::path& dir, const s
         const ssize_t n = pread(fd, pid, sizeof pid - 1, 0);
         close(fd);
         if (err != EWOULDBLOCK) {
-            why = "cannot lock '" + file + "': " + std::strerror(err);
+            why = "cannot lock '" + file + "': " + systemError(err);
             return Result::NoLockFile;
         }
         std::string holder = n > 0 ? std::string(pid, size_t(n)) : std::string();

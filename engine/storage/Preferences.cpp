@@ -220,10 +220,14 @@ Preferences::Preferences(const fs::path& file, Log* log) : log_(log) {
     const std::string name = file.string();
     const std::string inMemory = "; keeping preferences in memory for this run, nothing will be saved";
     std::error_code ec;
-    const fs::file_status status = fs::status(file, ec);
+    // A link planted at the store's name is not followed (SQLite is told so too, below).
+    const fs::file_status status = fs::symlink_status(file, ec);
     if (file.empty() || (fs::exists(status) && !fs::is_regular_file(status))) {
         report("Preferences: cannot use '" + name + "' as the store file: " +
-               (file.empty() ? "no path given" : "it is not a regular file") + inMemory);
+               (file.empty()                  ? "no path given"
+                : fs::is_symlink(status) ? "it is a link, which is not followed"
+                                              : "it is not a regular file") +
+               inMemory);
         openMemory();
         return;
     }
@@ -251,18 +255,18 @@ Preferences::Preferences(const fs::path& file, Log* log) : log_(log) {
             if (!fs::exists(fs::symlink_status(wal, ec)) || fs::file_size(wal, ec) == 0)
                 readable = openFile(file, OpenMode::Immutable, readWhy);
         }
-        if (readable == OpenResult::ReadOnly) result = OpenResult::ReadOnly;
-        else why += readable == OpenResult::Unusable ? "; " + readWhy : "";
-        if (readable == OpenResult::Unusable) result = OpenResult::Unusable;
+        if (readable == OpenResult::ReadOnly || readable == OpenResult::Unusable) result = readable;
+        if (readable == OpenResult::Unusable) why = readWhy;
     }
     if (result == OpenResult::ReadOnly) {
         readOnly_ = true;
         moveToMemory("the store file '" + name + "' can be read but not written (" + why + ")");
         return;
     }
-    if (result != OpenResult::Unusable || !fs::exists(fs::symlink_status(file, ec))) {
+    const bool exists = fs::exists(fs::symlink_status(file, ec));
+    if (result != OpenResult::Unusable || !exists) {
         report("Preferences: cannot use the store file '" + name + "', " + why +
-               "; the file is left as it is" + inMemory);
+               (exists ? "; the file is left as it is" : "") + inMemory);
         openMemory();
         return;
     }
@@ -313,10 +317,13 @@ Preferences::OpenResult Preferences::openFile(const fs::path& file, OpenMode mod
     };
     int rc = SQLITE_OK;
     if (mode == OpenMode::Immutable)
-        rc = sqlite3_open_v2(immutableUri(file).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        rc = sqlite3_open_v2(immutableUri(file).c_str(), &db_,
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr);
     else
         rc = sqlite3_open_v2(file.string().c_str(), &db_,
-                             writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY, nullptr);
+                             (writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY) |
+                                 SQLITE_OPEN_NOFOLLOW,
+                             nullptr);
     if (rc != SQLITE_OK) return fail(rc, "it cannot be opened");
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kOpenWaitMs);

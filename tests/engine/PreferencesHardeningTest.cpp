@@ -139,6 +139,25 @@ TEST_F(PreferencesHardening, AReadOnlyStoreIsPlayedAndNothingIsSaved) {
     }
 }
 
+// A link planted at the store's name (in a shared folder, say) is not followed: the file it
+// points at is neither read nor written.
+TEST_F(PreferencesHardening, ALinkAtTheStoresNameIsNotFollowed) {
+    const fs::path elsewhere = dir_ / "elsewhere.db";
+    { Preferences(elsewhere, nullptr).setInt("potions", 3); }
+    const std::string before = readBytes(elsewhere);
+    fs::create_symlink(elsewhere, file_);
+    Log log;
+    testing::internal::CaptureStderr();
+    Preferences p(file_, &log);
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(log.contains("it is a link, which is not followed"));
+    EXPECT_EQ(p.getInt("potions", -1), -1);
+    p.setInt("potions", 9);
+    p.save();
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file_)));
+    EXPECT_EQ(readBytes(elsewhere), before);
+}
+
 // A store another process keeps locked while we open it is waited for, not judged damaged.
 TEST_F(PreferencesHardening, AStoreLockedAtOpenIsWaitedFor) {
     makeStore();
