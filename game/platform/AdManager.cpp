@@ -407,7 +407,8 @@ engine::Routine AdManager::pustiSnimak(std::string path) {
     // Read and decoded off the frame; only a file of the host's recordings folder, no longer
     // than a recording can be.
     auto load = engine::RecordingLoad::start(url, {engine().host().recordingsFolder(), kMaxRecordSeconds});
-    co_await engine::waitUntil([load] { return load->ready(); });
+    // Polled a frame at a time (no capturing lambda in the co_await: GCC 12 destroys it twice).
+    while (!load->ready()) co_await engine::nextFrame();
     auto clip = load->clip();
     if (!clip || clip->frames() == 0) {
         lastRecordSuccess = false;

@@ -238,30 +238,14 @@ TEST_F(PreferencesHardening, ProcessesCreatingOneStoreAtOnceAllSucceed) {
     constexpr int kProcesses = 6;
     for (int round = 0; round < kRounds; ++round) {
         const fs::path file = dir_ / ("race-" + std::to_string(round) + ".db");
-        int go[2];
-        ASSERT_EQ(pipe(go), 0);
-        std::vector<pid_t> children;
-        for (int i = 0; i < kProcesses; ++i) {
-            const pid_t pid = fork();
-            ASSERT_GE(pid, 0);
-            if (pid == 0) {
-                close(go[1]);
-                char c;
-                if (read(go[0], &c, 1) != 0) _exit(10);  // all start when the pipe closes
-                Preferences p(file, nullptr);
-                if (p.recoveredFromCorruptFile() || p.file() != file) _exit(1);
-                p.setInt("writer" + std::to_string(i), i);
-                _exit(0);
-            }
-            children.push_back(pid);
-        }
-        close(go[0]);
-        close(go[1]);
-        for (pid_t pid : children) {
-            int status = 0;
-            ASSERT_EQ(waitpid(pid, &status, 0), pid);
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round << " status " << status;
-        }
+        const auto statuses = testsupport::raceChildren(kProcesses, [&](int i) {
+            Preferences p(file, nullptr);
+            if (p.recoveredFromCorruptFile() || p.file() != file) return 1;
+            p.setInt("writer" + std::to_string(i), i);
+            return 0;
+        });
+        ASSERT_EQ(statuses.size(), size_t(kProcesses));
+        for (int status : statuses) EXPECT_TRUE(testsupport::exitedWith(status, 0)) << "round " << round << ": " << status;
         Preferences p(file, nullptr);
         EXPECT_EQ(p.all().size(), size_t(kProcesses)) << "round " << round;
     }
@@ -273,27 +257,13 @@ TEST_F(PreferencesHardening, ProcessesCreatingOneStoreAtOnceAllSucceed) {
 TEST_F(PreferencesHardening, CounterRaisedByTwoProcessesLosesNothing) {
     makeStore();
     constexpr int kEach = 150;
-    auto raise = [&] {
+    const auto statuses = testsupport::raceChildren(2, [&](int) {
         Preferences p(file_, nullptr);
         for (int i = 0; i < kEach; ++i) p.transaction([&] { p.setInt("potions", p.getInt("potions") + 1); });
         return p.waitingWrites() == 0 ? 0 : 1;
-    };
-    int go[2];
-    ASSERT_EQ(pipe(go), 0);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        close(go[1]);
-        char c;
-        if (read(go[0], &c, 1) != 0) _exit(10);
-        _exit(raise());
-    }
-    close(go[0]);
-    close(go[1]);
-    EXPECT_EQ(raise(), 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    });
+    ASSERT_EQ(statuses.size(), 2u);
+    for (int status : statuses) EXPECT_TRUE(testsupport::exitedWith(status, 0)) << status;
     EXPECT_EQ(Preferences(file_, nullptr).getInt("potions"), 7 + 2 * kEach);
 }
 

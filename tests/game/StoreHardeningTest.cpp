@@ -2,7 +2,6 @@
 // of their range: the first-run block lands whole or not at all, potion grants from two
 // processes add up, counters stop at their maximum and need levels read back within 0 to 100.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
@@ -95,7 +94,7 @@ TEST(StoreHardening, PotionGrantsFromTwoProcessesAllCount) {
     TempStore s;
     { Preferences(s.file, nullptr).setInt("kolicinaPotoins", 1); }
     constexpr int kEach = 100;
-    auto grant = [&] {
+    const auto statuses = testsupport::raceChildren(2, [&](int) {
         Engine e;
         e.setPrefs(std::make_unique<Preferences>(s.file, &e.log()));
         auto& bridge = e.createObject("Komunikacija").addComponent<Komunikacija>();
@@ -104,23 +103,9 @@ TEST(StoreHardening, PotionGrantsFromTwoProcessesAllCount) {
             else bridge.OdgledaoVideoReklame();
         }
         return e.prefs().waitingWrites() == 0 ? 0 : 1;
-    };
-    int go[2];
-    ASSERT_EQ(pipe(go), 0);
-    const pid_t other = fork();
-    ASSERT_GE(other, 0);
-    if (other == 0) {
-        close(go[1]);
-        char c;
-        if (read(go[0], &c, 1) != 0) _exit(10);
-        _exit(grant());
-    }
-    close(go[0]);
-    close(go[1]);
-    EXPECT_EQ(grant(), 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(other, &status, 0), other);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    });
+    ASSERT_EQ(statuses.size(), 2u);
+    for (int status : statuses) EXPECT_TRUE(testsupport::exitedWith(status, 0)) << status;
     Komunikacija::resetStatics();
     EXPECT_EQ(Preferences(s.file, nullptr).getInt("kolicinaPotoins"), 1 + 2 * kEach);
 }

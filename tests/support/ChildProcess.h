@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -63,5 +64,37 @@ inline ChildResult runChild(const std::function<int()>& body, bool asPlayer = fa
     waitpid(child, &r.status, 0);
     return r;
 }
+
+// Forks `count` children that start `body(index)` at the same moment (each waits until all are
+// forked), waits for all of them and returns their statuses as waitpid reports them.
+inline std::vector<int> raceChildren(int count, const std::function<int(int)>& body) {
+    int go[2];
+    if (pipe(go) != 0) return {};
+    std::fflush(nullptr);
+    std::vector<pid_t> children;
+    for (int i = 0; i < count; ++i) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(go[1]);
+            char c;
+            if (read(go[0], &c, 1) != 0) _exit(121);  // released when the pipe closes
+            const int code = body(i);
+            std::fflush(nullptr);
+            _exit(code);
+        }
+        if (pid > 0) children.push_back(pid);
+    }
+    close(go[0]);
+    close(go[1]);
+    std::vector<int> statuses;
+    for (pid_t pid : children) {
+        int status = -1;
+        waitpid(pid, &status, 0);
+        statuses.push_back(status);
+    }
+    return statuses;
+}
+
+inline bool exitedWith(int status, int code) { return WIFEXITED(status) && WEXITSTATUS(status) == code; }
 
 }  // namespace testsupport
