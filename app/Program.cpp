@@ -3,6 +3,8 @@
 #include <iostream>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/FakeMicrophone.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/backend/headless/Driver.h"
 #include "engine/backend/sdl/DesktopLoop.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
@@ -15,6 +17,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/storage/FolderLock.h"
 #include "engine/storage/Preferences.h"
+#include "game/start/TragZvukova.h"
 #include "host/DesktopHost.h"
 #include "scenes/Scenes.h"
 
@@ -22,6 +25,7 @@ namespace app {
 
 bool prepareEngine(engine::Engine& e, const Options& o, std::string& error) {
     if (o.seed) e.random().setSeed(*o.seed);
+    TragZvukova::ukljucen = o.traceSounds;
     std::string why;
     if (o.logFile && !e.log().setFile(*o.logFile, &why)) {
         error = "cannot open the log file '" + o.logFile->string() + "': " + why;
@@ -42,8 +46,16 @@ bool prepareEngine(engine::Engine& e, const Options& o, std::string& error) {
     host.videoSeconds = o.videoSeconds;
     host.recordDir = o.recordDir ? *o.recordDir : dir / "recordings";
     DesktopHost::install(e, host);
+    answerMicrophoneRequests(e, o);
     scenes::registerAll(e);
+    if (o.devScenes) scenes::registerDev(e);
     return true;
+}
+
+void answerMicrophoneRequests(engine::Engine& e, const Options& o) {
+    // The player's answer holds for both ways of recording: the host's recorder and the
+    // record button's own request to the engine.
+    e.audio().microphone().setPermissionAnswer(o.micPermission);
 }
 
 namespace {
@@ -68,7 +80,7 @@ bool lockDataFolder(engine::FolderLock& lock, const Options& o, std::string& war
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     std::string why;
-    switch (lock.acquire(dir, "purrhouse.lock", why)) {
+    switch (lock.acquire(dir, "purrhouse.lock", &why)) {
     case engine::FolderLock::Result::Held: return true;
     case engine::FolderLock::Result::Taken:
         say(err, "another game is already playing from the data folder '" + dir.string() + "' (" + why +
@@ -102,22 +114,30 @@ bool prepareRun(engine::Engine& e, engine::FolderLock& lock, const Options& o, s
 }
 
 int runHeadless(const Options& o, std::ostream& out, std::ostream& err) {
-    engine::ScriptParse script;
+    engine::Script script;
     if (o.script) {
         std::string text, why;
         if (!engine::readRegularFile(*o.script, kMaxScriptBytes, text, &why)) {
             say(err, "cannot read the script '" + o.script->string() + "': " + why);
             return 2;
         }
-        script = engine::parseScript(text);
-        if (!script.ok()) {
-            say(err, "script " + o.script->string() + ": " + script.error);
+        auto parsed = engine::parseScript(text, &why);
+        if (!parsed) {
+            say(err, "script " + o.script->string() + ": " + why);
             return 2;
         }
+        script = std::move(*parsed);
     }
 
     engine::FolderLock lock;  // released after the engine has closed the store
     engine::Engine e;
+    if (o.size) e.input().setScreenSize(o.size->first, o.size->second);
+    if (o.micCaps) {
+        // A microphone with the given rate range, for the record button's edge cases.
+        std::vector<engine::FakeMicrophone::Device> mic{{"Fake Microphone", o.micCaps->first, o.micCaps->second}};
+        e.setAudio(std::make_unique<engine::AudioSystem>(std::make_unique<engine::NullAudioDevice>(),
+                                                          std::make_unique<engine::FakeMicrophone>(mic)));
+    }
     std::string scene;
     if (!prepareRun(e, lock, o, scene, err)) return 2;
     engine::SceneRenderer renderer(e);
@@ -125,10 +145,11 @@ int runHeadless(const Options& o, std::ostream& out, std::ostream& err) {
     e.scenes().load(scene);
 
     engine::Driver driver(e);
-    driver.setScreenshotHook([&](const std::string& file, std::string& why) { return renderer.screenshot(file, why); });
+    driver.setScreenshotHook([&](const std::string& file, std::string* why) { return renderer.screenshot(file, why); });
     int code = 0;
-    if (o.script && !driver.run(script, out)) {
-        say(err, "script " + o.script->string() + ": " + driver.error());
+    std::string why;
+    if (o.script && !driver.run(script, out, &why)) {
+        say(err, "script " + o.script->string() + ": " + why);
         code = 1;
     }
     if (code == 0) {
@@ -136,8 +157,8 @@ int runHeadless(const Options& o, std::ostream& out, std::ostream& err) {
         else if (o.seconds) driver.advance(*o.seconds);
         else if (!o.script) driver.advance(10.0);
     }
-    if (code == 0 && o.screenshot && !driver.shot(o.screenshot->string())) {
-        say(err, driver.error());
+    if (code == 0 && o.screenshot && !driver.shot(o.screenshot->string(), &why)) {
+        say(err, why);
         code = 1;
     }
     e.quit();
@@ -166,6 +187,7 @@ int runWindowed(const Options& o, std::ostream& out, std::ostream& err) {
     } else {
         e.setAudio(std::make_unique<engine::AudioSystem>(std::move(speaker), std::make_unique<engine::SdlMicrophone>()));
     }
+    answerMicrophoneRequests(e, o);
 
     engine::SceneRenderer renderer(e);
     renderer.attach();
@@ -175,8 +197,9 @@ int runWindowed(const Options& o, std::ostream& out, std::ostream& err) {
     lo.maxSeconds = o.seconds;
     lo.screenshot = o.screenshot;
     engine::DesktopLoop loop(lo);
-    int code = loop.run(e, window, [&](engine::Image& img, int, int) { renderer.render(img); });
-    if (code != 0) say(err, loop.error());
+    std::string why;
+    int code = loop.run(e, window, [&](engine::Image& img, int, int) { renderer.render(img); }, &why);
+    if (code != 0) say(err, why);
     e.prefs().save();
     if (o.dumpPrefs) engine::Driver(e).dumpPrefs(out);
     return finish(e, code, err);

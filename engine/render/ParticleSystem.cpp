@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -18,14 +19,14 @@ void ParticleSystem::onEnable() {
 }
 
 void ParticleSystem::emit(int count) {
-    auto& rnd = engine().random();
+    auto& rnd = random();
     GameObject& g = gameObject();
     for (int i = 0; i < count && int(particles_.size()) < maxParticles; ++i) {
         float a = rnd.range(-spreadDegrees, spreadDegrees) * kDeg2Rad;
         Vec3 dirLocal{std::sin(a), std::cos(a), 0};
         Vec3 offset;
         if (emitRadius > 0) {
-            float r = emitRadius * std::sqrt(rnd.value()), t = rnd.range(0.0f, 6.2831853f);
+            float r = emitRadius * std::sqrt(rnd.value()), t = rnd.range(0.0f, 2 * std::numbers::pi_v<float>);
             offset = {r * std::cos(t), r * std::sin(t), 0};
         }
         Particle p;
@@ -37,7 +38,7 @@ void ParticleSystem::emit(int count) {
 }
 
 void ParticleSystem::update() {
-    float dt = engine().time().deltaTime();
+    float dt = time().deltaTime();
     if (dt <= 0) return;
     if (playing_ && emissionRate > 0) {
         emitDebt_ += emissionRate * dt;

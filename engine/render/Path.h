@@ -3,6 +3,7 @@
 // whoever draws it. Arcs and ellipses are stored as cubics. The canvas flattens a path into
 // polylines with a tolerance chosen from the current transform, so zoomed-in curves stay smooth.
 #include <cstdint>
+#include <numbers>
 #include <span>
 #include <vector>
 
@@ -50,13 +51,14 @@ public:
     // A star of `points` tips between `outerRadius` and `innerRadius`; the first tip points
     // along `rotation` (default: straight up).
     Path& addStar(float cx, float cy, int points, float outerRadius, float innerRadius,
-                  float rotation = -1.5707963f);
+                  float rotation = -std::numbers::pi_v<float> / 2);
     // Appends all of `other`'s subpaths.
     Path& addPath(const Path& other);
 
     void clear();
     bool empty() const { return verbs_.empty(); }
     // Bounds of every stored point, control points included (so never smaller than the shape).
+    // Kept until the path changes: renderers ask for them every frame.
     RectF bounds() const;
     std::span<const Verb> verbs() const { return verbs_; }
     std::span<const Point> points() const { return points_; }
@@ -72,6 +74,7 @@ public:
 
 private:
     void ensureStarted(float x, float y);
+    void changed() { boundsKnown_ = false; }
     size_t flattenFrom(float tolerance, std::vector<Contour>& out, size_t first) const;
     void arcSegments(float cx, float cy, float rx, float ry, float a0, float sweep);
 
@@ -79,6 +82,8 @@ private:
     std::vector<Point> points_;
     Point start_{};       // start of the current subpath
     bool open_ = false;   // a subpath is in progress
+    mutable RectF bounds_{};
+    mutable bool boundsKnown_ = false;
 };
 
 }  // namespace engine

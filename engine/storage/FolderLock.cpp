@@ -18,7 +18,9 @@ void FolderLock::release() {
     fd_ = -1;
 }
 
-FolderLock::Result FolderLock::acquire(const std::filesystem::path& dir, const std::string& name, std::string& why) {
+FolderLock::Result FolderLock::acquire(const std::filesystem::path& dir, const std::string& name, std::string* whyOut) {
+    std::string unused;
+    std::string& why = whyOut ? *whyOut : unused;
     release();
     const std::string file = (dir / name).string();
     int fd = open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);

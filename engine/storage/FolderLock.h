@@ -21,7 +21,7 @@ public:
 
     // Takes the lock on `dir` through the file `dir/name` (created if missing; a link at that
     // name is never followed). `why` says what went wrong for Taken and NoLockFile.
-    Result acquire(const std::filesystem::path& dir, const std::string& name, std::string& why);
+    Result acquire(const std::filesystem::path& dir, const std::string& name, std::string* why);
     void release();
     bool held() const { return fd_ >= 0; }
 

@@ -12,9 +12,15 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace engine {
+
+// The engine's accessors live with the service, so core names no storage type.
+Preferences& Engine::prefs() { return prefs_ ? *prefs_ : install(prefs_, std::make_unique<Preferences>()); }
+
+void Engine::setPrefs(std::unique_ptr<Preferences> p) { install(prefs_, p ? std::move(p) : std::make_unique<Preferences>()); }
 
 namespace fs = std::filesystem;
 
@@ -180,7 +186,7 @@ fs::path withSuffix(const fs::path& file, const char* suffix) {
 
 // Renames `file` and its companions to "<file>.corrupt-<stamp>[-n]" (+ the same companion
 // suffixes), never over an existing file. Sets `aside` as soon as the main file has moved.
-bool moveAside(const fs::path& file, fs::path& aside, std::string& error) {
+bool moveAside(const fs::path& file, fs::path& aside, std::string* error) {
     std::error_code ec;
     const std::string base = file.string() + ".corrupt-" + timestamp();
     fs::path target;
@@ -193,7 +199,7 @@ bool moveAside(const fs::path& file, fs::path& aside, std::string& error) {
     }
     fs::rename(file, target, ec);
     if (ec) {
-        error = "renaming it to '" + target.string() + "' failed: " + ec.message();
+        if (error) *error = "renaming it to '" + target.string() + "' failed: " + ec.message();
         return false;
     }
     aside = target;
@@ -203,7 +209,7 @@ bool moveAside(const fs::path& file, fs::path& aside, std::string& error) {
         fs::rename(companion, withSuffix(target, suffix), ec);
         if (ec) {
             // A journal left beside a fresh file would be applied to it: do not start one there.
-            error = "moving its companion '" + companion.string() + "' failed: " + ec.message();
+            if (error) *error = "moving its companion '" + companion.string() + "' failed: " + ec.message();
             return false;
         }
     }
@@ -242,18 +248,18 @@ Preferences::Preferences(const fs::path& file, Log* log) : log_(log) {
     }
 
     std::string why;
-    OpenResult result = openFile(file, OpenMode::ReadWrite, why);
+    OpenResult result = openFile(file, OpenMode::ReadWrite, &why);
     if (result == OpenResult::Ok) return;
     if (result == OpenResult::CannotWrite && fs::exists(fs::symlink_status(file, ec))) {
         // A store we may read but not write (a read-only file or folder): play its values.
         std::string readWhy;
-        OpenResult readable = openFile(file, OpenMode::ReadOnly, readWhy);
+        OpenResult readable = openFile(file, OpenMode::ReadOnly, &readWhy);
         if (readable != OpenResult::ReadOnly && readable != OpenResult::Unusable) {
             // Without a writable folder a journal's index cannot be made; a store with no
             // journal beside it is read as it is.
             const fs::path wal = withSuffix(file, "-wal");
             if (!fs::exists(fs::symlink_status(wal, ec)) || fs::file_size(wal, ec) == 0)
-                readable = openFile(file, OpenMode::Immutable, readWhy);
+                readable = openFile(file, OpenMode::Immutable, &readWhy);
         }
         if (readable == OpenResult::ReadOnly || readable == OpenResult::Unusable) result = readable;
         if (readable == OpenResult::Unusable) why = readWhy;
@@ -273,7 +279,7 @@ Preferences::Preferences(const fs::path& file, Log* log) : log_(log) {
 
     // SQLite read the file and it is no usable store: keep it aside, never delete it.
     std::string moveError;
-    if (!moveAside(file, movedAside_, moveError)) {
+    if (!moveAside(file, movedAside_, &moveError)) {
         recovered_ = !movedAside_.empty();
         const std::string where = movedAside_.empty() ? "the file was left as it is"
                                                       : "the file itself was moved to '" + movedAside_.string() + "'";
@@ -284,7 +290,7 @@ Preferences::Preferences(const fs::path& file, Log* log) : log_(log) {
     }
     recovered_ = true;
     std::string freshWhy;
-    if (openFile(file, OpenMode::ReadWrite, freshWhy) == OpenResult::Ok) {
+    if (openFile(file, OpenMode::ReadWrite, &freshWhy) == OpenResult::Ok) {
         report("Preferences: the store file '" + name + "' was unusable, " + why + "; moved it to '" +
                movedAside_.string() + "' and started a fresh, empty store");
         return;
@@ -304,7 +310,9 @@ Preferences::~Preferences() {
     closeDb();
 }
 
-Preferences::OpenResult Preferences::openFile(const fs::path& file, OpenMode mode, std::string& why) {
+Preferences::OpenResult Preferences::openFile(const fs::path& file, OpenMode mode, std::string* whyOut) {
+    std::string unused;
+    std::string& why = whyOut ? *whyOut : unused;
     closeDb();
     const bool writable = mode == OpenMode::ReadWrite;
     const auto fail = [&](int rc, const std::string& what) {
@@ -430,7 +438,7 @@ Preferences::OpenResult Preferences::openFile(const fs::path& file, OpenMode mod
         if (auto bad = readSchema()) return *bad;
         fresh = createdHere;
     }
-    if (!prepareStatements(why)) {
+    if (!prepareStatements(&why)) {
         closeDb();
         return OpenResult::Unavailable;
     }
@@ -445,7 +453,7 @@ bool Preferences::openMemory() {
     closeDb();
     std::string why;
     if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
-        exec(db_, kCreateTable) == SQLITE_OK && prepareStatements(why))
+        exec(db_, kCreateTable) == SQLITE_OK && prepareStatements(&why))
         return true;
     report("Preferences: cannot create an in-memory store: " + errorText(db_, SQLITE_NOMEM) +
            "; preferences are neither kept nor saved");
@@ -453,7 +461,7 @@ bool Preferences::openMemory() {
     return false;
 }
 
-bool Preferences::prepareStatements(std::string& why) {
+bool Preferences::prepareStatements(std::string* why) {
     const struct {
         sqlite3_stmt** stmt;
         const char* sql;
@@ -466,7 +474,7 @@ bool Preferences::prepareStatements(std::string& why) {
     for (const auto& s : statements) {
         const int rc = sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr);
         if (rc != SQLITE_OK) {
-            why = "cannot prepare its statements: " + errorText(db_, rc);
+            if (why) *why = "cannot prepare its statements: " + errorText(db_, rc);
             return false;
         }
     }
@@ -498,7 +506,7 @@ void Preferences::moveToMemory(const std::string& why) {
     closeDb();
     db_ = memory;
     std::string prepareWhy;
-    if (!db_ || (!copied && exec(db_, kCreateTable) != SQLITE_OK) || !prepareStatements(prepareWhy)) {
+    if (!db_ || (!copied && exec(db_, kCreateTable) != SQLITE_OK) || !prepareStatements(&prepareWhy)) {
         closeDb();
         openMemory();
         copied = false;

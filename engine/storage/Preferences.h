@@ -30,6 +30,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Service.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -37,7 +39,8 @@ namespace engine {
 
 class Log;
 
-class Preferences {
+// Also the engine's storage service (Engine::prefs()).
+class Preferences : public Service {
 public:
     enum class Type { Int, Float, String };
     // `text` is the value as a dump writes it: an int in decimal, a float as the shortest text that
@@ -125,9 +128,9 @@ private:
     enum class OpenResult { Ok, ReadOnly, Unusable, Unavailable, CannotWrite };
     enum class OpenMode { ReadWrite, ReadOnly, Immutable };
 
-    OpenResult openFile(const std::filesystem::path& file, OpenMode mode, std::string& why);
+    OpenResult openFile(const std::filesystem::path& file, OpenMode mode, std::string* why);
     bool openMemory();
-    bool prepareStatements(std::string& why);
+    bool prepareStatements(std::string* why);
     void closeDb();
     void moveToMemory(const std::string& why);
     void put(const std::string& key, Row row);

@@ -14,8 +14,14 @@
 struct IntPref {
     const char* key;
     int def;
-    int get(const engine::Preferences& p) const { return p.getInt(key, def); }
-    int get(const engine::Preferences& p, int otherDefault) const { return p.getInt(key, otherDefault); }
+    // The range a read is held to: a need level is 0 to 100, so a file edited by hand or left by
+    // another build cannot push the needs' arithmetic past the int range. Others: any int.
+    int min = std::numeric_limits<int>::min();
+    int max = std::numeric_limits<int>::max();
+    int get(const engine::Preferences& p) const { return std::clamp(p.getInt(key, def), min, max); }
+    int get(const engine::Preferences& p, int otherDefault) const {
+        return std::clamp(p.getInt(key, otherDefault), min, max);
+    }
     void set(engine::Preferences& p, int v) const { p.setInt(key, v); }
     bool exists(const engine::Preferences& p) const { return p.hasKey(key); }
     // Raises a counter by `by` in one step of the store (read with `absent` when missing) and
@@ -23,7 +29,7 @@ struct IntPref {
     int add(engine::Preferences& p, int by, int absent) const {
         int n = 0;
         p.transaction([&] {
-            n = saturatingAdd(p.getInt(key, absent), by);
+            n = saturatingAdd(get(p, absent), by);
             p.setInt(key, n);
         });
         return n;
@@ -32,16 +38,6 @@ struct IntPref {
         int sum = 0;
         if (!__builtin_add_overflow(a, b, &sum)) return sum;
         return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
-    }
-};
-
-// A need level (0 to 100). What the store holds is read back within that range, so a file
-// edited by hand or left by another build cannot push the needs' arithmetic past the int range.
-struct NeedPref : IntPref {
-    static constexpr int kMin = 0, kMax = 100;
-    int get(const engine::Preferences& p) const { return std::clamp(IntPref::get(p), kMin, kMax); }
-    int get(const engine::Preferences& p, int otherDefault) const {
-        return std::clamp(IntPref::get(p, otherDefault), kMin, kMax);
     }
 };
 
@@ -92,12 +88,12 @@ inline constexpr StringPref language{"language", "Engleski"};
 inline constexpr IntPref brojJezika{"brojJezika", 0};
 inline constexpr IntPref setovan_indeks_jezik_a{"setovan_indeks_jezik_a", 0};
 
-// Needs (levels 0..100) and their save stamps
-inline constexpr NeedPref EnergijaSpavacaSoba{{"EnergijaSpavacaSoba", 0}};
-inline constexpr NeedPref EnergijaSobaIgra{{"EnergijaSobaIgra", 0}};
-inline constexpr NeedPref EnergijaSobaDress{{"EnergijaSobaDress", 0}};
-inline constexpr NeedPref EnergijaKuhinja{{"EnergijaKuhinja", 40}};
-inline constexpr NeedPref EnergijaKupatilo{{"EnergijaKupatilo", 0}};
+// Needs (levels 0..100, read within that range) and their save stamps
+inline constexpr IntPref EnergijaSpavacaSoba{"EnergijaSpavacaSoba", 0, 0, 100};
+inline constexpr IntPref EnergijaSobaIgra{"EnergijaSobaIgra", 0, 0, 100};
+inline constexpr IntPref EnergijaSobaDress{"EnergijaSobaDress", 0, 0, 100};
+inline constexpr IntPref EnergijaKuhinja{"EnergijaKuhinja", 40, 0, 100};
+inline constexpr IntPref EnergijaKupatilo{"EnergijaKupatilo", 0, 0, 100};
 inline constexpr int EnergijaKupatiloZaMacku = 100;  // the cat's and the kitchen's default
 inline constexpr StampPref StaroVremeSpavacaSoba{"StaroVremeSpavacaSoba"};
 inline constexpr StampPref StaroVremeSobaIgra{"StaroVremeSobaIgra"};

@@ -16,21 +16,15 @@
 #include "app/Options.h"
 #include "app/Program.h"
 #include "engine/storage/Preferences.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 struct Folder {
-    fs::path path;
-    Folder() {
-        std::string tmpl = (fs::temp_directory_path() / "purr-prog-XXXXXX").string();
-        if (mkdtemp(tmpl.data())) path = tmpl;
-    }
-    ~Folder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
+    support::TempDir tmp{"purr-prog"};
+    const fs::path& path = tmp.path();
 };
 
 struct Outcome {

@@ -20,6 +20,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/storage/Preferences.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -127,15 +128,15 @@ class RandomPlay : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(RandomPlay, TheSceneSurvivesRandomInput) {
     const std::string scene = GetParam();
-    std::string tmpl = (fs::temp_directory_path() / "purr-random-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    const fs::path dir = tmpl;
+    const support::TempDir tmp("purr-random");
+    const fs::path& dir = tmp.path();
 
     app::Options o;
     o.headless = true;
     o.dataDir = dir / "data";
     o.seed = 1234;
     o.videoSeconds = 0.2;
+    o.devScenes = true;  // the try-out scenes too
     engine::Engine e;
     std::string error;
     ASSERT_TRUE(app::prepareEngine(e, o, error)) << error;
@@ -144,20 +145,21 @@ TEST_P(RandomPlay, TheSceneSurvivesRandomInput) {
     renderer.attach();
     e.scenes().load(scene);
     engine::Driver driver(e);
-    driver.setScreenshotHook([&](const std::string& file, std::string& why) { return renderer.screenshot(file, why); });
+    driver.setScreenshotHook([&](const std::string& file, std::string* why) { return renderer.screenshot(file, why); });
 
     LineMaker make(std::hash<std::string>{}(scene) ^ 0x5eed, dir);
     std::ostringstream dumps;
     int refused = 0, ran = 0;
     for (int i = 0; i < kLinesPerScene; ++i) {
         const std::string line = make.line(e);
-        const engine::ScriptParse p = engine::parseScript(line);
-        if (!p.ok()) {
+        std::string error;
+        const auto p = engine::parseScript(line, &error);
+        if (!p) {
             ++refused;
-            EXPECT_EQ(p.error.rfind("line 1: ", 0), 0u) << line << ": " << p.error;
+            EXPECT_EQ(error.rfind("line 1: ", 0), 0u) << line << ": " << error;
             continue;
         }
-        driver.run(p, dumps);  // a tap on a hidden object fails its line; play goes on
+        driver.run(*p, dumps, &error);  // a tap on a hidden object fails its line; play goes on
         ++ran;
     }
     e.quit();
@@ -177,8 +179,6 @@ TEST_P(RandomPlay, TheSceneSurvivesRandomInput) {
         EXPECT_LE(level, 100) << need;
     }
     EXPECT_GE(e.prefs().getInt("kolicinaPotoins"), 0);
-    std::error_code ec;
-    fs::remove_all(dir, ec);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, RandomPlay, ::testing::ValuesIn(kScenes),

@@ -14,6 +14,7 @@
 #include "engine/core/SafeFile.h"
 #include "engine/render/Image.h"
 #include "support/ChildProcess.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using engine::Image;
@@ -27,17 +28,7 @@ std::string readBytes(const fs::path& file) {
 
 class FileWriting : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "purr-write-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-        victim_ = dir_ / "victim.txt";
-        std::ofstream(victim_) << "the player's own file";
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
+    void SetUp() override { std::ofstream(victim_) << "the player's own file"; }
     // Names in the folder other than the ones a test made itself (left-over temporary files).
     std::vector<std::string> leftovers(std::initializer_list<std::string> known) const {
         std::vector<std::string> out;
@@ -49,8 +40,9 @@ protected:
     }
     static bool isPng(const fs::path& file) { return readBytes(file).rfind("\x89PNG", 0) == 0; }
 
-    fs::path dir_;
-    fs::path victim_;
+    support::TempDir tmp_{"purr-write"};
+    fs::path dir_ = tmp_.path();
+    fs::path victim_ = dir_ / "victim.txt";
     Image picture_{4, 4, {200, 100, 50, 255}};
 };
 

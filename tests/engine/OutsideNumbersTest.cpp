@@ -58,14 +58,17 @@ TEST(OutsideNumbers, ScriptNumbersOutOfRangeAreRefused) {
     for (const Case c : {Case{"frames 1e10", "out of range"}, Case{"frames 4294967297", "out of range"},
                          Case{"wait 1e300", "out of range"}, Case{"wait 31536001", "out of range"},
                          Case{"press 1e300 10", "out of range"}, Case{"move 10 -2e6", "out of range"},
+                         Case{"hold Cat 1e300", "out of range"}, Case{"drag A B 4e7", "out of range"},
                          Case{"wait inf", "not a valid number"}, Case{"frames -1", "not a valid number"}}) {
-        const ScriptParse p = parseScript(std::string("wait 1\n") + c.line + "\n");
-        EXPECT_EQ(p.error.rfind("line 2: ", 0), 0u) << c.line << ": " << p.error;
-        EXPECT_NE(p.error.find(c.says), std::string::npos) << c.line << ": " << p.error;
+        std::string error;
+        EXPECT_FALSE(parseScript(std::string("wait 1\n") + c.line + "\n", &error)) << c.line;
+        EXPECT_EQ(error.rfind("line 2: ", 0), 0u) << c.line << ": " << error;
+        EXPECT_NE(error.find(c.says), std::string::npos) << c.line << ": " << error;
     }
-    const ScriptParse ok = parseScript("frames 2147483647\nwait 31536000\npress -1000000 1000000\n");
-    ASSERT_TRUE(ok.ok()) << ok.error;
-    EXPECT_EQ(ok.lines[0].number, 2147483647.0);
+    std::string error;
+    const auto ok = parseScript("frames 2147483647\nwait 31536000\npress -1000000 1000000\nhold X 31536000\n", &error);
+    ASSERT_TRUE(ok) << error;
+    EXPECT_EQ((*ok)[0].number, 2147483647.0);
 }
 
 // A "file://" address with a NUL in it (literal or escaped) names no file: it is refused, not

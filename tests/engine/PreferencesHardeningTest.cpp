@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
 #include "support/ChildProcess.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using engine::Log;
@@ -47,17 +48,7 @@ struct OtherConnection {
 
 class PreferencesHardening : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "purr-prefs-hard-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-        file_ = dir_ / "prefs.db";
-    }
-    void TearDown() override {
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
+    void TearDown() override { fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add); }
     // A good store holding "potions" = 7, closed.
     void makeStore() {
         Preferences p(file_, nullptr);
@@ -74,8 +65,9 @@ protected:
         ASSERT_EQ(chown(p.c_str(), testsupport::playerUid(), testsupport::playerGid()), 0) << p;
     }
 
-    fs::path dir_;
-    fs::path file_;
+    support::TempDir tmp_{"purr-prefs-hard"};
+    fs::path dir_ = tmp_.path();
+    fs::path file_ = dir_ / "prefs.db";
 };
 
 // A file this player may not open (another user's, mode 600) is no damaged file: it stays where

@@ -3,14 +3,16 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "engine/text/XmlTable.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const engine::XmlTable table = engine::XmlTable::parse(text);
-    if (!table.ok() && (table.size() != 0 || table.error().empty())) std::abort();
+    std::string error;
+    const engine::XmlTable table = engine::XmlTable::parse(text, &error);
+    if (!table.ok() && (table.size() != 0 || error.empty())) std::abort();
     for (size_t i = 0; i <= table.size(); ++i) {
         (void)table.text(i);
         (void)table.attribute(i, "id");

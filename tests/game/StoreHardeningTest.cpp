@@ -18,6 +18,7 @@
 #include "game/start/StoredTime.h"
 #include "game/start/prvaScena.h"
 #include "support/ChildProcess.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -25,17 +26,8 @@ namespace fs = std::filesystem;
 namespace {
 
 struct TempStore {
-    fs::path dir;
-    fs::path file;
-    TempStore() {
-        std::string tmpl = (fs::temp_directory_path() / "purr-store-XXXXXX").string();
-        if (mkdtemp(tmpl.data())) dir = tmpl;
-        file = dir / "prefs.sqlite";
-    }
-    ~TempStore() {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
+    support::TempDir dir{"purr-store"};
+    fs::path file = dir / "prefs.sqlite";
 };
 
 // A wall clock that kills its process the `killAt`-th time it is read (0: never).
@@ -145,7 +137,7 @@ TEST(StoreHardening, NeedLevelsAreReadWithinTheirRange) {
         auto clock = std::make_unique<ManualWallClock>(DateTime::fromCivil(2026, 6, 15, 12, 0, 0), 0);
         const std::string hourAgo = StoredTime::encode(clock->now().addSeconds(-3600), 0);
         e.setWallClock(std::move(clock));
-        for (const NeedPref* k : {&Kljuc::EnergijaSpavacaSoba, &Kljuc::EnergijaSobaIgra, &Kljuc::EnergijaSobaDress,
+        for (const IntPref* k : {&Kljuc::EnergijaSpavacaSoba, &Kljuc::EnergijaSobaIgra, &Kljuc::EnergijaSobaDress,
                                   &Kljuc::EnergijaKuhinja, &Kljuc::EnergijaKupatilo})
             e.prefs().setInt(k->key, c.stored);
         for (const char* k : {"StaroVremeSpavacaSoba", "StaroVremeSobaIgra", "StaroVremeSobaDress",

@@ -16,6 +16,7 @@
 #include "game/platform/Komunikacija.h"
 #include "game/platform/_GameStart.h"
 #include "host/TestHost.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -23,7 +24,8 @@ namespace fs = std::filesystem;
 namespace {
 
 struct RecordingSource : ::testing::Test {
-    fs::path root, recordings, elsewhere;
+    support::TempDir root{"purr-recsrc"};
+    fs::path recordings = root / "recordings", elsewhere = root / "elsewhere";
     Engine e;
     TestHost* host = nullptr;
     AdManager* ads = nullptr;
@@ -32,11 +34,6 @@ struct RecordingSource : ::testing::Test {
         AdManager::resetStatics();
         _GameStart::resetStatics();
         Komunikacija::resetStatics();
-        std::string tmpl = (fs::temp_directory_path() / "purr-recsrc-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        root = tmpl;
-        recordings = root / "recordings";
-        elsewhere = root / "elsewhere";
         fs::create_directories(recordings);
         fs::create_directories(elsewhere);
         host = &TestHost::install(e);
@@ -46,8 +43,6 @@ struct RecordingSource : ::testing::Test {
     void TearDown() override {
         AdManager::resetStatics();
         Komunikacija::resetStatics();
-        std::error_code ec;
-        fs::remove_all(root, ec);
     }
     std::string wav(const fs::path& file, double seconds, int rate = 44100) {
         std::vector<float> s(size_t(seconds * rate));
