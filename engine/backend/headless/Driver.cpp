@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Preferences.h"
@@ -23,8 +24,9 @@ void Driver::advance(double seconds) {
         engine_.passTimeWithoutFrames(seconds);
         return;
     }
-    int n = int(std::ceil(seconds / dt_ - 1e-6));
-    frames(n);
+    // Whole frames, never more than an int counts (scripts and the command line stay far below).
+    const double n = std::ceil(seconds / dt_ - 1e-6);
+    frames(n > 0 ? int(std::min(n, double(kMaxScriptFrames))) : 0);
 }
 
 namespace {
@@ -179,7 +181,8 @@ bool Driver::shot(const std::string& file, std::string* error) {
 void Driver::dumpPrefs(std::ostream& out) const {
     for (const auto& e : engine_.prefs().all()) {
         const char* type = e.type == Preferences::Type::Int ? "int" : e.type == Preferences::Type::Float ? "float" : "string";
-        out << e.key << '\t' << type << '\t' << e.text << '\n';
+        // A stored text cannot break the line format or drive a terminal.
+        out << printable(e.key) << '\t' << type << '\t' << printable(e.text) << '\n';
     }
 }
 
