@@ -20,6 +20,7 @@ void KontrolaMacke::resetStatics() {
     SobaZaIgruiKadJeMazis = GlavnaSoba = MuzickaSoba = klavirSoba = false;
     AktivanSettingsEkran = aktivnidodatniekrani = UsaoUMiniIgricu = PoceoDaIgraMiniIgricu = false;
     paliMiniGamesizLevoMenija = zoviLeaderBoard = hoceDaseIgra = HoceDaSePreslvlaci = false;
+    ImaPenu = false;
 }
 
 KontrolaMacke::KontrolaMacke() {
