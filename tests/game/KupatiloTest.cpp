@@ -250,6 +250,15 @@ TEST_F(Kupanje, FoamIsMadeOnlyNearTheCentreLineBelowItsHeightAndNotLowOnTheLeft)
         drive.release();
         drive.frames(40);  // the sponge goes back to its place
     }
+    // Measured from the cat's centre where the scene puts it.
+    k->sredisteMacke = {0, -1, 0};
+    for (auto* p : pena()) e.destroy(p);
+    drive.press(ekran("Sundjer"));
+    drive.move(ekran({0.2f, 0.5f, kZ}));
+    EXPECT_FALSE(KM::ImaPenu || !pena().empty());
+    drive.move(ekran({0.2f, -0.5f, kZ}));
+    EXPECT_EQ(pena().size(), 1u);
+    drive.release();
 }
 
 TEST_F(Kupanje, FoamSitsOnTheCatSizedInTheWorldOnTheRightAndByTheCatOnTheLeft) {

@@ -86,9 +86,9 @@ void Kupatilo::update() {
         if (poceoTus) {
             Vec3 p = tus->position();
             tus->setPosition({tacka.x, tacka.y, p.z});
-            Vec3 cilj = tacka.x > 0 ? kTusDesno : kTusLevo;
+            Vec3 cilj = tacka.x > sredisteMacke.x ? kTusDesno : kTusLevo;
             tus->setRotation(Quat::slerp(tus->rotation(), Quat::euler(cilj), kDeoOkreta));
-            if (std::fabs(tus->position().x) < kPolaSirinePene) mokraReakcija();
+            if (std::fabs(tus->position().x - sredisteMacke.x) < kPolaSirinePene) mokraReakcija();
         } else {
             vrati(*tus, tusPocetak, tusOkret);
         }
@@ -98,10 +98,11 @@ void Kupatilo::update() {
             Vec3 p = sun->position();
             sun->setPosition({tacka.x, tacka.y, p.z});
             ++brojacPena;
-            const bool desno = tacka.x > 0;
+            const Vec3 naMacki = tacka - sredisteMacke;
+            const bool desno = naMacki.x > 0;
             const Quat cilj = Quat::euler(desno ? kSundjerDesno : kSundjerLevo);
             sun->setRotation(Quat::slerp(sun->rotation(), cilj, kDeoOkreta));
-            const float x = std::fabs(tacka.x), y = tacka.y;
+            const float x = std::fabs(naMacki.x), y = naMacki.y;
             const bool uZoni = x < kPolaSirinePene && y < kVisinaPene && (desno ? y > 0 : y >= kDnoPeneLevo);
             if (uZoni) {
                 napraviPenu(desno, tacka, cilj);

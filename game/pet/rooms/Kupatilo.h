@@ -35,6 +35,9 @@ public:
     engine::Ref<engine::GameObject> celaMacka; // the cat's root, parent of the foam
     engine::Ref<KontrolaMacke> SkriptaMacka;
     engine::Ref<engine::GameObject> mehurici;  // the bubbles template
+    // The point on the cat's centre line that the foam zone, the sides and the shower's reach
+    // are measured from (the world origin unless the scene places the cat elsewhere).
+    engine::Vec3 sredisteMacke;
 
     Kupatilo() = default;
 
