@@ -1,0 +1,267 @@
+#include "scenes/rooms/bathroom/Kupatilo.h"
+
+#include <array>
+#include <cmath>
+#include <memory>
+
+#include "engine/animation/Animation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/pet/KontrolaMacke.h"
+#include "game/pet/rooms/Kupatilo.h"
+#include "game/pet/rooms/Muve.h"
+#include "game/pet/rooms/proveraKolizijePena.h"
+#include "game/pet/rooms/proveraKolzije.h"
+#include "game/pet/rooms/ugasiMehurice.h"
+#include "game/start/ZvuciSve.h"
+#include "scenes/draw/Crtez.h"
+#include "scenes/main/cat/MuveLete.h"
+
+namespace scenes {
+
+using namespace crtez;
+
+namespace {
+
+// Sorting orders on kSlojIspred: the foam under the water, both under the tub's front (which
+// the room draws from order 0 up), the bubbles over the sponge.
+constexpr int kRedPene = -20, kRedVode = -10, kRedMehurica = 60;
+
+const Color kBelo = boja(0xffffff), kPenaSenka = boja(0xdcf0f8), kPenaIvica = boja(0x9ccfe3, 0.75f);
+
+// Soap bubbles: each a soft white disc with a pale blue rim and a shine; `ivica` is the rim's
+// width (thin for foam, where many heaps overlap).
+void mehuri(engine::ShapeRenderer& r, std::initializer_list<std::array<float, 3>> krugovi, float ivica = 0.045f) {
+    Path p, sjajevi;
+    for (auto& k : krugovi) {
+        p.addCircle(k[0], k[1], k[2]);
+        sjajevi.addEllipse(k[0] - k[2] * 0.38f, k[1] + k[2] * 0.4f, k[2] * 0.26f, k[2] * 0.17f);
+    }
+    oblik(r, p, sjaj(-0.1f, 0.2f, 0.75f, kBelo, kPenaSenka), kPenaIvica, ivica);
+    ispuna(r, sjajevi, boja(0xffffff, 0.95f));
+}
+
+engine::GameObject& sablon(engine::Engine& e, const std::string& ime, engine::GameObject* parent) {
+    auto& o = object(e, ime, {}, parent);
+    o.setActive(false);
+    return o;
+}
+
+}  // namespace
+
+engine::Quat kNagibSundjera() {
+    return engine::Quat::slerp(engine::Quat::euler(349, 254, 68), engine::Quat::euler(352, 289, 80), 0.5f);
+}
+
+engine::GameObject& penaSablon(engine::Engine& e, engine::GameObject* parent) {
+    auto scope = e.building();
+    auto& o = sablon(e, "Pena", parent);
+    o.setTag("penatag");
+    o.setLayer(kSlojVode);
+    o.addComponent<engine::SphereCollider>().radius = 0.8f;
+    o.addComponent<proveraKolizijePena>();
+    auto& ispravka = object(e, "Ispravka", {}, &o);
+    ispravka.setLocalRotation(kNagibSundjera().inverse());
+    auto& r = noviCrtez(e, "Slika", &ispravka, {}, kSlojIspred, kRedPene);
+    r.gameObject().setLocalScale({1.6f, 1.6f, 1});
+    // A heap of bubbles, the big ones at the back, with a few tiny ones on top.
+    mehuri(r, {{{-0.28f, -0.06f, 0.26f}}, {{0.3f, -0.04f, 0.27f}}, {{0.0f, 0.06f, 0.34f}}, {{-0.12f, 0.33f, 0.2f}},
+               {{0.2f, 0.3f, 0.19f}}, {{0.02f, -0.26f, 0.21f}}},
+           0.025f);
+    mehuri(r, {{{-0.33f, 0.22f, 0.09f}}, {{0.38f, 0.2f, 0.07f}}, {{0.08f, 0.5f, 0.08f}}}, 0.02f);
+    return o;
+}
+
+engine::GameObject& mehuriciSablon(engine::Engine& e, engine::GameObject* parent, float vreme) {
+    auto scope = e.building();
+    auto& o = sablon(e, "Mehurici", parent);
+    o.addComponent<ugasiMehurice>().vreme = vreme;
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = "Dizu";
+    const std::array<std::array<float, 4>, 5> m{{// x, size, rise, delay
+                                                  {{-0.25f, 0.11f, 1.1f, 0.0f}},
+                                                  {{0.1f, 0.15f, 1.3f, 0.08f}},
+                                                  {{0.32f, 0.08f, 0.9f, 0.2f}},
+                                                  {{-0.05f, 0.07f, 0.8f, 0.3f}},
+                                                  {{0.22f, 0.1f, 1.2f, 0.14f}}}};
+    const float kraj = vreme * 0.92f;
+    for (size_t i = 0; i < m.size(); ++i) {
+        const std::string ime = "Mehur" + std::to_string(i);
+        auto& r = noviCrtez(e, ime, &o, {m[i][0], 0, 0}, kSlojIspred, kRedMehurica + int(i));
+        mehuri(r, {{{0, 0, m[i][1]}}});
+        const float t0 = m[i][3], t1 = kraj;
+        clip->curve(engine::AnimProperty::PositionY, {{0, 0}, {t0, 0}, {t1, m[i][2]}}, ime);
+        clip->curve(engine::AnimProperty::PositionX,
+                    {{0, m[i][0]}, {(t0 + t1) / 3, m[i][0] + 0.06f}, {2 * (t0 + t1) / 3, m[i][0] - 0.06f}, {t1, m[i][0]}}, ime);
+        // Grows out of the foam, then pops: a quick swell and gone.
+        clip->uniformScale({{0, 0.2f}, {t0, 0.2f}, {t0 + 0.15f, 1}, {t1 - 0.08f, 1.1f}, {t1, 1.4f}, {t1 + 0.01f, 0}}, ime);
+        clip->curve(engine::AnimProperty::ColorA, {{0, 1}, {t1 - 0.08f, 1}, {t1, 0}}, ime);
+    }
+    auto& a = o.addComponent<engine::Animation>();
+    a.addClip(clip);
+    a.playAutomatically = "Dizu";
+    return o;
+}
+
+engine::GameObject& prsakSablon(engine::Engine& e, engine::GameObject* parent, float vreme) {
+    auto scope = e.building();
+    auto& o = sablon(e, "Prsak", parent);
+    o.addComponent<ugasiMehurice>().vreme = vreme;
+    const Color voda = boja(0x9fdcf2), ivica = boja(0x4fa8cc);
+    auto& prsten = noviCrtez(e, "Prsten", &o, {}, kSlojIspred, kRedVode + 1);
+    Path p;
+    p.addEllipse(0, 0, 0.16f, 0.045f);
+    prsten.add(p, std::nullopt, engine::Paint(voda), 0.035f);
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = "Prska";
+    clip->curve(engine::AnimProperty::ScaleX, {{0, 0.3f}, {vreme, 1.3f}}, "Prsten");
+    clip->curve(engine::AnimProperty::ScaleY, {{0, 0.3f}, {vreme, 1.3f}}, "Prsten");
+    clip->curve(engine::AnimProperty::ColorA, {{0, 1}, {vreme, 0}}, "Prsten");
+    const float kapi[3][2] = {{-0.12f, 0.16f}, {0.0f, 0.22f}, {0.13f, 0.15f}};
+    for (int i = 0; i < 3; ++i) {
+        const std::string ime = "Kap" + std::to_string(i);
+        auto& k = noviCrtez(e, ime, &o, {}, kSlojIspred, kRedVode + 2);
+        Path kap;
+        kap.addCircle(0, 0, 0.03f);
+        oblik(k, kap, voda, ivica, 0.015f);
+        clip->curve(engine::AnimProperty::PositionX, {{0, 0}, {vreme, kapi[i][0]}}, ime);
+        clip->curve(engine::AnimProperty::PositionY, {{0, 0}, {vreme * 0.5f, kapi[i][1]}, {vreme, kapi[i][1] * 0.6f}}, ime);
+        clip->curve(engine::AnimProperty::ColorA, {{0, 1}, {vreme * 0.6f, 1}, {vreme, 0}}, ime);
+    }
+    auto& a = o.addComponent<engine::Animation>();
+    a.addClip(clip);
+    a.playAutomatically = "Prska";
+    return o;
+}
+
+engine::ParticleSystem& vodaTusa(engine::Engine& e, engine::GameObject& tus) {
+    // The shower's face is just under its origin; the water leaves it downwards.
+    auto& o = object(e, "VodaTus", {0, -0.16f, 0}, &tus);
+    o.setLocalEulerAngles({0, 0, 180});
+    auto& ps = o.addComponent<engine::ParticleSystem>();
+    ps.playOnAwake = false;
+    ps.emissionRate = 90;
+    ps.startSpeed = 3.2f;
+    ps.gravity = 7;
+    ps.startLifetime = 1.1f;
+    ps.spreadDegrees = 12;
+    ps.emitRadius = 0.14f;
+    ps.startSize = 0.12f;
+    ps.endSizeFactor = 0.7f;
+    ps.fadeOut = false;
+    ps.startColor = boja(0x8fdcf6, 0.8f);
+    ps.maxParticles = 160;
+    ps.collide = true;
+    ps.collisionLayerMask = 1 << kSlojVode;
+    ps.planar = true;
+    ps.sortingLayer = kSlojIspred;
+    ps.sortingOrder = kRedVode;
+    return ps;
+}
+
+engine::GameObject& povrsinaVode(engine::Engine& e, const std::string& name, engine::Vec3 at, float sirina,
+                                 engine::GameObject& prsak, engine::GameObject* parent) {
+    auto& o = object(e, name, at, parent);
+    o.setLayer(kSlojVode);
+    // Deep in z: it catches water poured at whatever depth the shower is dragged.
+    o.addComponent<engine::BoxCollider>().size = {sirina, 0.08f, 6};
+    o.addComponent<proveraKolzije>().splash = &prsak;
+    return o;
+}
+
+Kupatilo& opremiKupatilo(engine::Engine& e, const KupatiloVeze& v) {
+    auto scope = e.building();
+    engine::GameObject& poz = *v.pozadina;
+    engine::GameObject* tus = poz.findChild("Tus");
+    engine::GameObject* sundjer = poz.findChild("Sundjer");
+    engine::GameObject* slavina = poz.findChild("Slavina");
+
+    auto& sabloni = object(e, "KupatiloSabloni", {}, v.stanje);
+    engine::GameObject& prsak = prsakSablon(e, &sabloni);
+    // The water lands on the tub's water inside its rim, or on the floor beside the tub.
+    povrsinaVode(e, "KadaVoda", {0, -2.32f, kDubinaKupatila}, 4.2f, prsak, &poz);
+    povrsinaVode(e, "PodVoda", {0, -3.8f, kDubinaKupatila}, 12, prsak, &poz);
+
+    auto& k = v.stanje->addComponent<Kupatilo>();
+    k.ctrlZvuka = v.zvuci;
+    for (auto* h : v.saveti) k.deloviTutorijala.push_back(h);
+    k.Tus = tus;
+    k.Sundjer = sundjer;
+    if (tus) k.vodaTus = &vodaTusa(e, *tus);
+    k.pena = &penaSablon(e, &sabloni);
+    k.celaMacka = v.celaMacka;
+    k.SkriptaMacka = v.macka;
+    k.mehurici = &mehuriciSablon(e, &sabloni);
+    // Foam goes on the top of the cat's head: the zone starts between its eyes.
+    k.sredisteMacke = {0, -0.2f, 0};
+
+    // The tap pours into the tub while its sound runs.
+    if (slavina && v.zvuci && size_t(Kupatilo::kZvukSlavina) < v.zvuci->Zvuci.size()) {
+        auto& mlazO = object(e, "SlavinaMlaz", {-0.32f, 0.22f, 0}, slavina);
+        mlazO.setLocalEulerAngles({0, 0, 180});
+        auto& mlaz = mlazO.addComponent<engine::ParticleSystem>();
+        mlaz.playOnAwake = false;
+        mlaz.emissionRate = 70;
+        mlaz.startSpeed = 1.2f;
+        mlaz.gravity = 6;
+        mlaz.startLifetime = 0.6f;
+        mlaz.spreadDegrees = 2;
+        mlaz.emitRadius = 0.025f;
+        mlaz.startSize = 0.075f;
+        mlaz.fadeOut = false;
+        mlaz.startColor = boja(0x7fd0f0, 0.9f);
+        mlaz.maxParticles = 60;
+        mlaz.collide = true;
+        mlaz.collisionLayerMask = 1 << kSlojVode;
+        mlaz.planar = true;
+        mlaz.sortingLayer = kSlojSoba;
+        mlaz.sortingOrder = 1000;  // over the tap it pours from, behind the cat
+        auto& tece = slavina->addComponent<SlavinaTece>();
+        tece.zvuk = v.zvuci->Zvuci[size_t(Kupatilo::kZvukSlavina)];
+        tece.mlaz = &mlaz;
+    }
+
+    // The flies: their emitter carries the rate and lifetime the bath's fly logic sets; the
+    // drawn flies follow it, so it makes no particles of its own.
+    if (auto* m = v.muve) {
+        auto& roj = m->addComponent<engine::ParticleSystem>();
+        roj.playOnAwake = false;
+        roj.maxParticles = 0;
+        roj.emissionRate = 0;
+        auto& logika = m->addComponent<Muve>();
+        logika.muve = &roj;
+        logika.stroka = v.prljavstina;
+        if (auto* lete = m->getComponent<MuveLete>()) lete->roj = &roj;
+    }
+    return k;
+}
+
+void Crevo::lateUpdate() {
+    auto* t = tus.get();
+    if (!t) return;
+    const engine::Vec3 a = pocetak, b = t->transformPoint(kraj);
+    // A hanging curve: the middle sags below the lower end, less when pulled taut.
+    const float d = engine::Vec3::distance(a, b);
+    const float ugib = std::max(0.25f, 1.6f - 0.3f * d);
+    const engine::Vec3 c{(a.x + b.x) / 2, std::min(a.y, b.y) - ugib, (a.z + b.z) / 2};
+    std::vector<engine::Vec3> tacke;
+    constexpr int n = 16;
+    for (int i = 0; i <= n; ++i) {
+        const float s = float(i) / n, u = 1 - s;
+        tacke.push_back(a * (u * u) + c * (2 * u * s) + b * (s * s));
+    }
+    if (auto* l = ivica.get()) l->positions = tacke;
+    if (auto* l = hrom.get()) l->positions = std::move(tacke);
+}
+
+void SlavinaTece::update() {
+    auto* m = mlaz.get();
+    if (!m) return;
+    const bool tece = zvuk && zvuk->isPlaying();
+    if (tece && !m->isPlaying()) m->play();
+    if (!tece && m->isPlaying()) m->stop();
+}
+
+}  // namespace scenes
