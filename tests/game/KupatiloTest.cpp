@@ -10,7 +10,6 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/backend/headless/Driver.h"
 #include "engine/core/Engine.h"
@@ -26,8 +25,9 @@
 #include "game/pet/rooms/proveraKolizijePena.h"
 #include "game/pet/rooms/proveraKolzije.h"
 #include "game/pet/rooms/ugasiMehurice.h"
-#include "game/platform/Komunikacija.h"
 #include "game/start/ZvuciSve.h"
+#include "support/GameStatics.h"
+#include "support/SceneFixtures.h"
 
 using namespace engine;
 using KM = KontrolaMacke;
@@ -37,23 +37,12 @@ namespace {
 constexpr int kVoda = PhysicsWorld::kIgnoreRaycastLayer;  // foam and splash surfaces: not picked
 const float kZ = -10 + Kupatilo::kDubina;                    // where the sponge and shower are dragged
 
-// Records the messages the bathroom sends to the needs bar and the main screen.
-struct Prijem : Component {
-    int prozori = 0;
-    std::vector<int> tutorijali;
-    Prijem() {
-        on("IzracnajEnergijuKupatila", &Prijem::prozor);
-        on("ProveriTutorijal", &Prijem::tutorijal);
-    }
-    void prozor() { ++prozori; }
-    void tutorijal(int soba) { tutorijali.push_back(soba); }
-};
-
 // The room as the main scene wires it, in plain shapes: the cat's root (scaled 2, to tell sizes
 // in the world from sizes relative to the cat), the sponge and the shower with their hint clips,
 // the water falling from the shower, the foam and bubbles templates, three hints, the flies and
 // a floor the water splashes on.
 struct Kupanje : ::testing::Test {
+    support::GameStatics statike;
     Engine e;
     Driver drive{e};
     ZvuciSve* zvuci = nullptr;
@@ -70,29 +59,17 @@ struct Kupanje : ::testing::Test {
     Muve* muve = nullptr;
     ParticleSystem* roj = nullptr;
     std::shared_ptr<Material> stroka = std::make_shared<Material>();
-    Prijem* dugmici = nullptr;
-    Prijem* glavni = nullptr;
+    support::Messages* dugmici = nullptr;
+    support::Messages* glavni = nullptr;
     proveraKolzije* pod = nullptr;
     std::vector<int> videno;  // every animation number the cat showed, in order
 
     void SetUp() override {
-        KM::resetStatics();
-        Komunikacija::resetStatics();
         e.prefs().setString("OstavljenDaSpava", "ne");
         auto scope = e.building();
-        auto& cam = e.createObject("Main Camera");
-        cam.setTag("MainCamera");
-        cam.setLocalPosition({0, 0, -10});
-        cam.addComponent<Camera>();
-
-        auto& zo = e.createObject("ZvuciSve");
-        zvuci = &zo.addComponent<ZvuciSve>();
-        for (int i = 0; i < 34; ++i) {
-            auto& s = e.createObject("Zvuk" + std::to_string(i), &zo).addComponent<AudioSource>();
-            s.clip = AudioClip::make("z", 8000, 1, std::vector<float>(8000 * 3, 0.1f));
-            s.loop = i == Kupatilo::kZvukTus || i == ZvuciSve::kZujanjeMuva;
-            zvuci->Zvuci.push_back(&s);
-        }
+        support::mainCamera(e);
+        zvuci = &support::soundPlayer(e, 34, 3);
+        for (int i : {Kupatilo::kZvukTus, ZvuciSve::kZujanjeMuva}) zvuci->Zvuci[size_t(i)]->loop = true;
         auto& macka = e.createObject("Macka");
         anim = &macka.addComponent<Animator>();
         km = &e.createObject("KontrolaMacke").addComponent<KontrolaMacke>();
@@ -106,8 +83,8 @@ struct Kupanje : ::testing::Test {
         km->XiZaoAnimator = &xz;
         cat = &e.createObject("MackaCela");
         cat->setLocalScale({2, 2, 2});
-        dugmici = &e.createObject("Dugmici").addComponent<Prijem>();
-        glavni = &e.createObject("Glavni").addComponent<Prijem>();
+        dugmici = &support::messages(e, "Dugmici", {"IzracnajEnergijuKupatila"});
+        glavni = &support::messages(e, "Glavni", {"ProveriTutorijal"});
 
         auto& pena = e.createObject("Pena");
         pena.setLayer(kVoda);
@@ -185,7 +162,6 @@ struct Kupanje : ::testing::Test {
         };
         e.createObject("Posmatrac").addComponent<Posmatrac>().t = this;
     }
-    void TearDown() override { KM::resetStatics(); }
 
     static std::shared_ptr<AnimationClip> klip(const std::string& ime) {
         auto c = std::make_shared<AnimationClip>();
@@ -370,7 +346,7 @@ TEST_F(Kupanje, ShowerWithoutTheSpongeNeverCompletesAWash) {
     EXPECT_FALSE(svira(Kupatilo::kZvukTus));
     EXPECT_FALSE(voda->isPlaying());
     drive.advance(3.5);
-    EXPECT_TRUE(glavni->tutorijali.empty());
+    EXPECT_TRUE(glavni->empty());
 }
 
 TEST_F(Kupanje, WaterRinsesTheFoamAndLettingGoOfARinsedCatCompletesTheWash) {
@@ -410,9 +386,9 @@ TEST_F(Kupanje, WaterRinsesTheFoamAndLettingGoOfARinsedCatCompletesTheWash) {
     EXPECT_FALSE(muveO->activeSelf());
     EXPECT_FALSE(k->koristioSundjerOdKupanja());
     drive.advance(2.9);
-    EXPECT_TRUE(glavni->tutorijali.empty());
+    EXPECT_TRUE(glavni->empty());
     drive.advance(0.2);
-    EXPECT_EQ(glavni->tutorijali, std::vector<int>{2});
+    EXPECT_EQ(glavni->texts(), std::vector<std::string>{"ProveriTutorijal 2"});
 
     // The next shower needs the sponge again.
     tusiraj({0.1f, 1.8f, kZ}, 0.2);
@@ -421,7 +397,7 @@ TEST_F(Kupanje, WaterRinsesTheFoamAndLettingGoOfARinsedCatCompletesTheWash) {
 
 TEST_F(Kupanje, ClosingTheRoomRemovesAllFoamAndTheNextVisitStartsUnsoaped) {
     EXPECT_TRUE(KM::DaLiJeUKupatilo);
-    EXPECT_EQ(dugmici->prozori, 1);
+    EXPECT_EQ(dugmici->size(), 1u);
     sapunaj({0.1f, 0.6f, kZ}, 10);
     ASSERT_FALSE(pena().empty());
     soba->setActive(false);
@@ -433,7 +409,7 @@ TEST_F(Kupanje, ClosingTheRoomRemovesAllFoamAndTheNextVisitStartsUnsoaped) {
     soba->setActive(true);
     drive.frames(1);
     EXPECT_TRUE(KM::DaLiJeUKupatilo);
-    EXPECT_EQ(dugmici->prozori, 2);  // each visit opens a new washing window
+    EXPECT_EQ(dugmici->size(), 2u);  // each visit opens a new washing window
     EXPECT_FALSE(k->koristioSundjerOdKupanja());
     tusiraj({0.1f, 1.8f, kZ}, 0.2);
     EXPECT_TRUE(e.log().contains(" Zavrsio Tusiranje False"));

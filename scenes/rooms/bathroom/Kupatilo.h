@@ -40,8 +40,9 @@ inline constexpr int kSlojVode = engine::PhysicsWorld::kIgnoreRaycastLayer;
 // The rotation the sponge rests in: halfway between its two soaping turns.
 engine::Quat kNagibSundjera();
 
-// The foam template "Pena": a heap of soap bubbles about 1.8 units across, tagged "penatag",
-// with a sphere collider on kSlojVode and the component that lets water wash it off. Inactive.
+// The foam template "Pena": a picture of a heap of soap bubbles about 3.2 units across, tagged
+// "penatag", with a sphere collider on kSlojVode and the component that lets water wash it off.
+// Inactive.
 engine::GameObject& penaSablon(engine::Engine& e, engine::GameObject* parent);
 // The bubbles template "Mehurici": five bubbles that rise, sway and pop, removing themselves
 // after `vreme` seconds. Inactive.

@@ -7,8 +7,11 @@
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/pet/KontrolaMacke.h"
 #include "game/pet/rooms/Kupatilo.h"
 #include "game/pet/rooms/Muve.h"
@@ -55,22 +58,49 @@ engine::Quat kNagibSundjera() {
     return engine::Quat::slerp(engine::Quat::euler(349, 254, 68), engine::Quat::euler(352, 289, 80), 0.5f);
 }
 
+// The foam's picture, drawn once: a heap of bubbles, the big ones at the back, a few tiny ones
+// on top, in local units about x -0.8..0.8, y -0.5..0.62. Foam is made a frame at a time while
+// the sponge rubs, so hundreds of copies may sit on the cat; a finished picture each is far
+// cheaper to draw than the bubbles one by one.
+constexpr float kPenaX0 = -0.8f, kPenaX1 = 0.8f, kPenaY0 = -0.5f, kPenaY1 = 0.62f, kPenaTacaka = 160;
+
+std::shared_ptr<const engine::Image> slikaPene(engine::Engine& e) {
+    auto& privremeno = object(e, "PenaCrtez");
+    auto& r = crtezNa(privremeno, 0, 0);
+    mehuri(r, {{{-0.5f, -0.1f, 0.22f}}, {{0.52f, -0.08f, 0.23f}}, {{-0.28f, -0.02f, 0.27f}}, {{0.3f, 0.0f, 0.28f}},
+               {{0.0f, 0.06f, 0.32f}}, {{-0.14f, 0.3f, 0.2f}}, {{0.2f, 0.28f, 0.19f}}, {{0.02f, -0.22f, 0.2f}}},
+           0.025f);
+    mehuri(r, {{{-0.36f, 0.24f, 0.09f}}, {{0.42f, 0.2f, 0.07f}}, {{0.06f, 0.46f, 0.08f}}, {{-0.62f, 0.1f, 0.06f}}}, 0.02f);
+    auto slika = std::make_shared<engine::Image>(int((kPenaX1 - kPenaX0) * kPenaTacaka), int((kPenaY1 - kPenaY0) * kPenaTacaka));
+    engine::Canvas c(*slika);
+    c.clear();
+    // Local units (y up) onto the picture's pixels (y down).
+    c.setTransform({kPenaTacaka, 0, 0, -kPenaTacaka, -kPenaX0 * kPenaTacaka, kPenaY1 * kPenaTacaka});
+    engine::DrawContext ctx{c, nullptr, kPenaTacaka};
+    r.draw(ctx);
+    e.destroy(&privremeno);
+    return slika;
+}
+
 engine::GameObject& penaSablon(engine::Engine& e, engine::GameObject* parent) {
     auto scope = e.building();
     auto& o = sablon(e, "Pena", parent);
     o.setTag("penatag");
     o.setLayer(kSlojVode);
-    o.addComponent<engine::SphereCollider>().radius = 0.8f;
+    o.addComponent<engine::SphereCollider>().radius = 1.0f;
     o.addComponent<proveraKolizijePena>();
     auto& ispravka = object(e, "Ispravka", {}, &o);
     ispravka.setLocalRotation(kNagibSundjera().inverse());
-    auto& r = noviCrtez(e, "Slika", &ispravka, {}, kSlojIspred, kRedPene);
-    r.gameObject().setLocalScale({1.6f, 1.6f, 1});
-    // A heap of bubbles, the big ones at the back, with a few tiny ones on top.
-    mehuri(r, {{{-0.28f, -0.06f, 0.26f}}, {{0.3f, -0.04f, 0.27f}}, {{0.0f, 0.06f, 0.34f}}, {{-0.12f, 0.33f, 0.2f}},
-               {{0.2f, 0.3f, 0.19f}}, {{0.02f, -0.26f, 0.21f}}},
-           0.025f);
-    mehuri(r, {{{-0.33f, 0.22f, 0.09f}}, {{0.38f, 0.2f, 0.07f}}, {{0.08f, 0.5f, 0.08f}}}, 0.02f);
+    auto& slika = object(e, "Slika", {}, &ispravka);
+    auto& sprite = slika.addComponent<engine::SpriteRenderer>();
+    sprite.image = slikaPene(e);
+    // Drawn twice the picture's size: at the bath's foam scales (0.2 to 0.4) a heap is about
+    // 0.6 to 1.3 units across.
+    constexpr float kVelicina = 2.0f;
+    sprite.size = {(kPenaX1 - kPenaX0) * kVelicina, (kPenaY1 - kPenaY0) * kVelicina};
+    sprite.pivot = {-kPenaX0 / (kPenaX1 - kPenaX0), -kPenaY0 / (kPenaY1 - kPenaY0)};
+    sprite.sortingLayer = kSlojIspred;
+    sprite.sortingOrder = kRedPene;
     return o;
 }
 
@@ -142,17 +172,17 @@ engine::ParticleSystem& vodaTusa(engine::Engine& e, engine::GameObject& tus) {
     o.setLocalEulerAngles({0, 0, 180});
     auto& ps = o.addComponent<engine::ParticleSystem>();
     ps.playOnAwake = false;
-    ps.emissionRate = 90;
-    ps.startSpeed = 3.2f;
+    ps.emissionRate = 150;
+    ps.startSpeed = 3.4f;
     ps.gravity = 7;
     ps.startLifetime = 1.1f;
-    ps.spreadDegrees = 12;
-    ps.emitRadius = 0.14f;
-    ps.startSize = 0.12f;
-    ps.endSizeFactor = 0.7f;
+    ps.spreadDegrees = 15;
+    ps.emitRadius = 0.2f;
+    ps.startSize = 0.13f;
+    ps.endSizeFactor = 0.75f;
     ps.fadeOut = false;
-    ps.startColor = boja(0x8fdcf6, 0.8f);
-    ps.maxParticles = 160;
+    ps.startColor = boja(0x8fdcf6, 0.75f);
+    ps.maxParticles = 220;
     ps.collide = true;
     ps.collisionLayerMask = 1 << kSlojVode;
     ps.planar = true;
@@ -195,7 +225,7 @@ Kupatilo& opremiKupatilo(engine::Engine& e, const KupatiloVeze& v) {
     k.SkriptaMacka = v.macka;
     k.mehurici = &mehuriciSablon(e, &sabloni);
     // Foam goes on the top of the cat's head: the zone starts between its eyes.
-    k.sredisteMacke = {0, -0.2f, 0};
+    k.sredisteMacke = {0, -0.15f, 0};
 
     // The tap pours into the tub while its sound runs.
     if (slavina && v.zvuci && size_t(Kupatilo::kZvukSlavina) < v.zvuci->Zvuci.size()) {
