@@ -62,7 +62,6 @@ struct Kupanje : ::testing::Test {
     support::Messages* dugmici = nullptr;
     support::Messages* glavni = nullptr;
     proveraKolzije* pod = nullptr;
-    std::vector<int> videno;  // every animation number the cat showed, in order
 
     void SetUp() override {
         e.prefs().setString("OstavljenDaSpava", "ne");
@@ -151,16 +150,6 @@ struct Kupanje : ::testing::Test {
         k->celaMacka = cat;
         k->SkriptaMacka = km;
         k->mehurici = &meh;
-
-        struct Posmatrac : Component {
-            Kupanje* t;
-            int last = -1;
-            void lateUpdate() override {
-                int a = t->anim->getInteger("MackaAnimacija");
-                if (a != last) { t->videno.push_back(a); last = a; }
-            }
-        };
-        e.createObject("Posmatrac").addComponent<Posmatrac>().t = this;
     }
 
     static std::shared_ptr<AnimationClip> klip(const std::string& ime) {

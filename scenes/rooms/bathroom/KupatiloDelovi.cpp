@@ -166,29 +166,48 @@ engine::GameObject& prsakSablon(engine::Engine& e, engine::GameObject* parent, f
     return o;
 }
 
-engine::ParticleSystem& vodaTusa(engine::Engine& e, engine::GameObject& tus) {
-    // The shower's face is just under its origin; the water leaves it downwards.
-    auto& o = object(e, "VodaTus", {0, -0.16f, 0}, &tus);
+namespace {
+
+// How a stream of water looks and falls; it pours down from its object's origin and dies on
+// what it hits (kSlojVode).
+struct Mlaz {
+    float gustina, brzina, gravitacija, zivot, rasipanje, sirina, kap, kapNaKraju;
+    int najvise;
+    Color boja;
+    int sloj, red;
+};
+
+engine::ParticleSystem& mlazVode(engine::Engine& e, const std::string& ime, engine::GameObject& roditelj, engine::Vec3 at,
+                                 const Mlaz& m) {
+    auto& o = object(e, ime, at, &roditelj);
     o.setLocalEulerAngles({0, 0, 180});
     auto& ps = o.addComponent<engine::ParticleSystem>();
     ps.playOnAwake = false;
-    ps.emissionRate = 150;
-    ps.startSpeed = 3.4f;
-    ps.gravity = 7;
-    ps.startLifetime = 1.1f;
-    ps.spreadDegrees = 15;
-    ps.emitRadius = 0.2f;
-    ps.startSize = 0.13f;
-    ps.endSizeFactor = 0.75f;
+    ps.emissionRate = m.gustina;
+    ps.startSpeed = m.brzina;
+    ps.gravity = m.gravitacija;
+    ps.startLifetime = m.zivot;
+    ps.spreadDegrees = m.rasipanje;
+    ps.emitRadius = m.sirina;
+    ps.startSize = m.kap;
+    ps.endSizeFactor = m.kapNaKraju;
     ps.fadeOut = false;
-    ps.startColor = boja(0x8fdcf6, 0.75f);
-    ps.maxParticles = 220;
+    ps.startColor = m.boja;
+    ps.maxParticles = m.najvise;
     ps.collide = true;
     ps.collisionLayerMask = 1 << kSlojVode;
     ps.planar = true;
-    ps.sortingLayer = kSlojIspred;
-    ps.sortingOrder = kRedVode;
+    ps.sortingLayer = m.sloj;
+    ps.sortingOrder = m.red;
     return ps;
+}
+
+}  // namespace
+
+engine::ParticleSystem& vodaTusa(engine::Engine& e, engine::GameObject& tus) {
+    // The shower's face is just under its origin: a wide spray of big drops.
+    return mlazVode(e, "VodaTus", tus, {0, -0.16f, 0},
+                    {150, 3.4f, 7, 1.1f, 15, 0.2f, 0.13f, 0.75f, 220, boja(0x8fdcf6, 0.75f), kSlojIspred, kRedVode});
 }
 
 engine::GameObject& povrsinaVode(engine::Engine& e, const std::string& name, engine::Vec3 at, float sirina,
@@ -229,25 +248,9 @@ Kupatilo& opremiKupatilo(engine::Engine& e, const KupatiloVeze& v) {
 
     // The tap pours into the tub while its sound runs.
     if (slavina && v.zvuci && size_t(Kupatilo::kZvukSlavina) < v.zvuci->Zvuci.size()) {
-        auto& mlazO = object(e, "SlavinaMlaz", {-0.32f, 0.22f, 0}, slavina);
-        mlazO.setLocalEulerAngles({0, 0, 180});
-        auto& mlaz = mlazO.addComponent<engine::ParticleSystem>();
-        mlaz.playOnAwake = false;
-        mlaz.emissionRate = 70;
-        mlaz.startSpeed = 1.2f;
-        mlaz.gravity = 6;
-        mlaz.startLifetime = 0.6f;
-        mlaz.spreadDegrees = 2;
-        mlaz.emitRadius = 0.025f;
-        mlaz.startSize = 0.075f;
-        mlaz.fadeOut = false;
-        mlaz.startColor = boja(0x7fd0f0, 0.9f);
-        mlaz.maxParticles = 60;
-        mlaz.collide = true;
-        mlaz.collisionLayerMask = 1 << kSlojVode;
-        mlaz.planar = true;
-        mlaz.sortingLayer = kSlojSoba;
-        mlaz.sortingOrder = 1000;  // over the tap it pours from, behind the cat
+        // A thin stream from the spout, over the tap it pours from and behind the cat.
+        auto& mlaz = mlazVode(e, "SlavinaMlaz", *slavina, {-0.32f, 0.22f, 0},
+                              {70, 1.2f, 6, 0.6f, 2, 0.025f, 0.075f, 1, 60, boja(0x7fd0f0, 0.9f), kSlojSoba, 1000});
         auto& tece = slavina->addComponent<SlavinaTece>();
         tece.zvuk = v.zvuci->Zvuci[size_t(Kupatilo::kZvukSlavina)];
         tece.mlaz = &mlaz;
