@@ -78,8 +78,21 @@ bool Driver::drag(const std::string& from, const std::string& to, double seconds
     return true;
 }
 
+namespace {
+
+// An active object by name; "Prefix*" is the first (in creation order) whose name starts so.
+GameObject* findActive(const Engine& e, const std::string& name) {
+    if (name.size() < 2 || name.back() != '*') return e.find(name);
+    const std::string prefix = name.substr(0, name.size() - 1);
+    for (const auto& o : e.objects())
+        if (o->activeInHierarchy() && !o->destroyed() && o->name().rfind(prefix, 0) == 0) return o.get();
+    return nullptr;
+}
+
+}  // namespace
+
 std::optional<Vec2> Driver::screenPointOf(const std::string& name, Camera** through, std::string* error) {
-    GameObject* o = engine_.find(name);
+    GameObject* o = findActive(engine_, name);
     if (!o) return fail(error, "no active object named '" + name + "'", std::optional<Vec2>());
     Vec3 world = o->position();
     if (auto* c = o->getComponent<Collider>(); c && c->enabled()) world = c->worldCenter();

@@ -16,6 +16,8 @@
 //   shot FILE         a screenshot
 //   prefs             print every stored key
 //   # comment
+// An object NAME ending in '*' is the first active object whose name starts with the rest
+// ("drag HranaPrviSlot* UstaTacka" feeds the cat whatever food the first plate shows).
 #include <optional>
 #include <string>
 #include <vector>
