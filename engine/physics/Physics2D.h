@@ -1,0 +1,62 @@
+#pragma once
+// The flat world: bodies stepped under the 2D gravity, trigger contacts reported as they begin
+// and end, and point queries. It is part of the physics service (PhysicsWorld::flat()).
+//
+// Contacts: a pair touches when at least one of its colliders is a trigger, at least one moves
+// with a simulated body, the two do not move with the same body, and their object layers are
+// not told to ignore each other. A body that moved this step is tested with the box covering
+// where it was and where it is, so a fast fall never jumps over a thin trigger; only its
+// integration counts as movement (a game that puts the object elsewhere, say across the screen,
+// does not sweep). Solid colliders are not pushed apart: the games that use this world let
+// triggers decide.
+//
+// When a pair begins touching, onTriggerEnter2D runs on the components of each collider's
+// object, and on those of its body's object when that is another one, with the other collider;
+// onTriggerExit2D likewise when it ends. A contact whose collider was switched off, or whose
+// body stopped taking part, by an earlier callback of the same step is not reported.
+#include <vector>
+
+#include "engine/math/Vec.h"
+#include "engine/physics/ContactTracker.h"
+
+namespace engine {
+
+class World;
+class Collider2D;
+class Rigidbody2D;
+
+class Physics2D {
+public:
+    static constexpr int kAllLayers = ~0;
+
+    explicit Physics2D(World& world) : world_(world) {}
+
+    Vec2 gravity{0, -9.81f};
+
+    // The layer pair's colliders never touch (both orders).
+    void ignoreLayerCollision(int a, int b, bool ignore = true);
+    bool getIgnoreLayerCollision(int a, int b) const;
+
+    // The active, enabled collider under the world point on `layerMask`'s layers, the one
+    // nearest the viewer (smallest z) when several are; null when none.
+    Collider2D* overlapPoint(Vec2 p, int layerMask = kAllLayers) const;
+    std::vector<Collider2D*> overlapPointAll(Vec2 p, int layerMask = kAllLayers) const;
+
+    // One fixed step: moves the bodies, then reports the contacts that began and ended.
+    void step(float dt);
+    // Whether the two colliders touched at the end of the last step.
+    bool touching(const Collider2D& a, const Collider2D& b) const { return contacts_.touching(&a, &b); }
+
+private:
+    using Pair = ContactTracker<Collider2D>::Pair;
+    void integrate(Rigidbody2D& b, float dt);
+    std::vector<Pair> touchingPairs() const;
+    void deliver(const Pair& p, bool enter);
+    static bool layerMasked(int layer, int mask) { return layer >= 0 && layer < 32 && (mask & (1 << layer)); }
+
+    World& world_;
+    ContactTracker<Collider2D> contacts_;
+    unsigned ignore_[32] = {};  // bit j of ignore_[i]: layers i and j never touch
+};
+
+}  // namespace engine
