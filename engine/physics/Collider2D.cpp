@@ -8,10 +8,6 @@
 
 namespace engine {
 
-Bounds2D Bounds2D::merged(const Bounds2D& o) const {
-    return {{std::min(lo.x, o.lo.x), std::min(lo.y, o.lo.y)}, {std::max(hi.x, o.hi.x), std::max(hi.y, o.hi.y)}};
-}
-
 Vec2 Collider2D::worldCenter() const {
     Vec3 c = gameObject().transformPoint({offset.x, offset.y, 0});
     return {c.x, c.y};

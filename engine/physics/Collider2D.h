@@ -14,8 +14,6 @@ struct Bounds2D {
     Vec2 lo, hi;
     bool overlaps(const Bounds2D& o) const { return lo.x <= o.hi.x && o.lo.x <= hi.x && lo.y <= o.hi.y && o.lo.y <= hi.y; }
     bool contains(Vec2 p) const { return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y; }
-    Bounds2D shifted(Vec2 d) const { return {lo + d, hi + d}; }
-    Bounds2D merged(const Bounds2D& o) const;
 };
 
 class Collider2D : public Component {

@@ -1,6 +1,7 @@
 #include "engine/physics/Physics2D.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
@@ -40,18 +41,19 @@ Collider2D* Physics2D::overlapPoint(Vec2 p, int layerMask) const {
     return hits.empty() ? nullptr : hits.front();
 }
 
-void Physics2D::integrate(Rigidbody2D& b, float dt) {
-    b.lastStep_ = {};
+void Physics2D::accelerate(Rigidbody2D& b, float dt) const {
+    if (b.bodyType != Rigidbody2D::BodyType::Dynamic) return;
+    b.velocity = b.velocity + gravity * (b.gravityScale * dt);
+    if (b.drag > 0) b.velocity = b.velocity * (1.0f / (1.0f + b.drag * dt));
+}
+
+void Physics2D::move(Rigidbody2D& b, float dt) {
     if (b.bodyType == Rigidbody2D::BodyType::Static) return;
-    if (b.bodyType == Rigidbody2D::BodyType::Dynamic) {
-        b.velocity = b.velocity + gravity * (b.gravityScale * dt);
-        if (b.drag > 0) b.velocity = b.velocity * (1.0f / (1.0f + b.drag * dt));
-    }
     Vec2 d = b.velocity * dt;
     if (d.x == 0 && d.y == 0) return;
     GameObject& o = b.gameObject();
     o.setPosition(o.position() + Vec3{d.x, d.y, 0});
-    b.lastStep_ = d;
+    b.lastStep_ = b.lastStep_ + d;
 }
 
 namespace {
@@ -60,17 +62,7 @@ struct Entry {
     Collider2D* c;
     Rigidbody2D* body;  // its body, or null
     bool mover;         // its body takes part and is not static
-    Bounds2D swept;     // where it was and where it is, when its body moved
-    bool moved;
 };
-
-bool touch(const Entry& a, const Entry& b) {
-    if (!a.moved && !b.moved) return a.c->overlaps(*b.c);
-    // A moving shape is tested as the box it swept.
-    Bounds2D ba = a.moved ? a.swept : a.c->worldBounds();
-    Bounds2D bb = b.moved ? b.swept : b.c->worldBounds();
-    return ba.overlaps(bb);
-}
 
 }  // namespace
 
@@ -80,12 +72,7 @@ std::vector<Physics2D::Pair> Physics2D::touchingPairs() const {
         if (!c->isActiveAndEnabled()) continue;
         Rigidbody2D* b = c->attachedRigidbody();
         if (b && !b->takesPart()) continue;  // a body out of the step touches nothing
-        Entry e{c, b, b && b->bodyType != Rigidbody2D::BodyType::Static, c->worldBounds(), false};
-        if (b && (b->lastStep_.x != 0 || b->lastStep_.y != 0)) {
-            e.swept = e.swept.merged(e.swept.shifted(Vec2{} - b->lastStep_));
-            e.moved = true;
-        }
-        all.push_back(e);
+        all.push_back({c, b, b && b->bodyType != Rigidbody2D::BodyType::Static});
     }
     std::vector<Pair> pairs;
     for (size_t i = 0; i < all.size(); ++i) {
@@ -98,7 +85,7 @@ std::vector<Physics2D::Pair> Physics2D::touchingPairs() const {
             if (b.mover && j < i) continue;  // two movers: the pair was met from the first
             if (!a.c->isTrigger && !b.c->isTrigger) continue;
             if (getIgnoreLayerCollision(a.c->gameObject().layer(), b.c->gameObject().layer())) continue;
-            if (touch(a, b)) pairs.push_back({a.c, b.c});
+            if (a.c->overlaps(*b.c)) pairs.push_back({a.c, b.c});
         }
     }
     return pairs;
@@ -128,31 +115,44 @@ void Physics2D::deliver(const Pair& p, bool enter) {
     if ((a = p.a.get()) && (b = p.b.get())) send(*b, *a);
 }
 
-void Physics2D::step(float dt) {
-    std::vector<Ref<Rigidbody2D>> bodies;
-    for (Rigidbody2D* b : world_.kind<Rigidbody2D>())
-        if (b->takesPart()) bodies.emplace_back(b);
-        else if (!b->destroyed()) b->lastStep_ = {};
-    for (auto& r : bodies)
-        if (Rigidbody2D* b = r.get()) integrate(*b, dt);
-
+void Physics2D::findContacts() {
     std::vector<Pair> entered, exited;
     contacts_.update(touchingPairs(), entered, exited);
     for (const Pair& p : exited) deliver(p, false);
+    auto stillIn = [](Collider2D* c) {
+        if (!c || !c->isActiveAndEnabled()) return false;
+        Rigidbody2D* body = c->attachedRigidbody();
+        return !body || body->takesPart();
+    };
     for (const Pair& p : entered) {
         Collider2D* a = p.a.get();
         Collider2D* b = p.b.get();
-        auto stillIn = [](Collider2D* c) {
-            if (!c || !c->isActiveAndEnabled()) return false;
-            Rigidbody2D* body = c->attachedRigidbody();
-            return !body || body->takesPart();
-        };
         // An earlier callback of this step may have switched one of them off.
         if (!stillIn(a) || !stillIn(b)) {
             contacts_.forget(a, b);
             continue;
         }
         deliver(p, true);
+    }
+}
+
+void Physics2D::step(float dt) {
+    std::vector<Ref<Rigidbody2D>> bodies;
+    float longest = 0;
+    for (Rigidbody2D* b : world_.kind<Rigidbody2D>()) {
+        if (b->destroyed()) continue;
+        b->lastStep_ = {};
+        if (!b->takesPart()) continue;
+        bodies.emplace_back(b);
+        accelerate(*b, dt);
+        if (b->bodyType != Rigidbody2D::BodyType::Static) longest = std::max(longest, b->velocity.length() * dt);
+    }
+    const int parts = std::clamp(int(std::ceil(longest / kNajveciPomak)), 1, kNajviseDelova);
+    const float part = dt / float(parts);
+    for (int i = 0; i < parts; ++i) {
+        for (auto& r : bodies)
+            if (Rigidbody2D* b = r.get(); b && b->takesPart()) move(*b, part);
+        findContacts();
     }
 }
 

@@ -4,11 +4,13 @@
 //
 // Contacts: a pair touches when at least one of its colliders is a trigger, at least one moves
 // with a simulated body, the two do not move with the same body, and their object layers are
-// not told to ignore each other. A body that moved this step is tested with the box covering
-// where it was and where it is, so a fast fall never jumps over a thin trigger; only its
-// integration counts as movement (a game that puts the object elsewhere, say across the screen,
-// does not sweep). Solid colliders are not pushed apart: the games that use this world let
-// triggers decide.
+// not told to ignore each other. A step's velocities are applied first (gravity, drag); then the
+// bodies make the step's move in parts of at most kNajveciPomak units, and contacts are found
+// after each part. So a fast fall never jumps over a thin trigger, a contact is reported about
+// where the shapes first meet, and a callback that changes a velocity changes the rest of the
+// step's move. Only a body's own motion is split: a game that puts an object elsewhere (across
+// the screen, say) moves it in one go. Solid colliders are not pushed apart: the games that use
+// this world let triggers decide.
 //
 // When a pair begins touching, onTriggerEnter2D runs on the components of each collider's
 // object, and on those of its body's object when that is another one, with the other collider;
@@ -28,6 +30,9 @@ class Rigidbody2D;
 class Physics2D {
 public:
     static constexpr int kAllLayers = ~0;
+    // The longest part of a step's move between two contact checks, and the most parts a step has.
+    static constexpr float kNajveciPomak = 0.1f;
+    static constexpr int kNajviseDelova = 32;
 
     explicit Physics2D(World& world) : world_(world) {}
 
@@ -49,7 +54,9 @@ public:
 
 private:
     using Pair = ContactTracker<Collider2D>::Pair;
-    void integrate(Rigidbody2D& b, float dt);
+    void accelerate(Rigidbody2D& b, float dt) const;
+    static void move(Rigidbody2D& b, float dt);
+    void findContacts();
     std::vector<Pair> touchingPairs() const;
     void deliver(const Pair& p, bool enter);
     static bool layerMasked(int layer, int mask) { return layer >= 0 && layer < 32 && (mask & (1 << layer)); }

@@ -98,18 +98,28 @@ TEST_F(Flat, AFallThroughATriggerEntersAndLeavesOnceOnBothSides) {
     EXPECT_EQ(heard, (std::vector<std::string>{"cat+Plank", "plank+Cat", "cat-Plank", "plank-Cat"}));
 }
 
-TEST_F(Flat, AFastBodyNeverJumpsOverAThinTriggerButATeleportDoesNotSweep) {
+TEST_F(Flat, AFastBodyMeetsAThinTriggerWhereItFirstTouchesButATeleportDoesNotSweep) {
+    struct Where : Component {
+        float y = 0;
+        float speed = 0;
+        void onTriggerEnter2D(Collider2D&) override {
+            y = gameObject().position().y;
+            speed = gameObject().getComponent<Rigidbody2D>()->velocity.y;
+            gameObject().getComponent<Rigidbody2D>()->velocity.y = 10;  // bounces back up
+        }
+    };
     auto& body = cat({0, 0.5f}, {0, -80});  // 1.6 units a step, far more than the plank and the box
-    ear(body.gameObject());
+    auto& where = body.gameObject().addComponent<Where>();
     box(at("Plank", {0, -0.5f}), {1, 0.02f});
     step();
-    EXPECT_EQ(heard, (std::vector<std::string>{"+Plank"}));
+    // The box's bottom (0.3 below its centre) meets the plank's top (-0.49) at y = -0.19: the
+    // contact comes within one part of the move from there, and the rest of the step goes up.
+    EXPECT_LE(where.y, -0.19f);
+    EXPECT_GE(where.y, -0.19f - Physics2D::kNajveciPomak);
+    EXPECT_LT(where.speed, -80);
+    EXPECT_GT(body.gameObject().position().y, where.y);
 
-    // A body taken out of the step leaves what it touched.
     body.simulated = false;
-    step();
-    EXPECT_EQ(heard, (std::vector<std::string>{"+Plank", "-Plank"}));
-    heard.clear();
     auto& still = cat({-3, 5});
     still.gravityScale = 0;
     ear(still.gameObject());
@@ -117,6 +127,17 @@ TEST_F(Flat, AFastBodyNeverJumpsOverAThinTriggerButATeleportDoesNotSweep) {
     still.gameObject().setPosition({3, 5, 0});  // across the wall in one go, as a screen wrap does
     step();
     EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(Flat, ABodyTakenOutOfTheStepLeavesWhatItTouched) {
+    auto& body = cat({0, 0});
+    body.gravityScale = 0;
+    ear(body.gameObject());
+    box(at("Plank", {0, 0}), {1, 0.1f});
+    step();
+    body.simulated = false;
+    step();
+    EXPECT_EQ(heard, (std::vector<std::string>{"+Plank", "-Plank"}));
 }
 
 TEST_F(Flat, ChildCollidersSpeakForTheirBodyAndIgnoredLayersNeverTouch) {
