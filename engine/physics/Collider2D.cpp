@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine {
@@ -17,6 +18,10 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
     for (GameObject* o = &gameObject(); o; o = o->parent())
         if (auto* b = o->getComponent<Rigidbody2D>()) return b;
     return nullptr;
+}
+
+void Collider2D::onDisable() {
+    if (world_) world_->colliderOff(*this);
 }
 
 bool Collider2D::overlaps(const Collider2D& o) const {

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Physics2D;
 class Rigidbody2D;
 
 // An axis-aligned box in the plane: `lo` is the bottom-left corner, `hi` the top-right.
@@ -30,9 +31,17 @@ public:
     // The body this collider moves with: one on its own object or the nearest ancestor.
     Rigidbody2D* attachedRigidbody() const;
 
+    // Switched off (or its object deactivated): its contacts end now, so a piece used again
+    // before the next step begins its contacts afresh.
+    void onDisable() override;
+
 protected:
     // The circle in world units, for circles; false for boxes (all the shape tests need).
     virtual bool circle(Vec2& centre, float& radius) const = 0;
+
+private:
+    friend class Physics2D;
+    Physics2D* world_ = nullptr;  // the flat world that has seen it touch something
 };
 
 class BoxCollider2D : public Collider2D {

@@ -29,6 +29,16 @@ public:
             if (p.a.get() && p.b.get() && !contains(now, p)) exited.push_back(p);
         last_ = std::move(now);
     }
+    // Takes out every pair of `x` and returns them.
+    std::vector<Pair> take(const C* x) {
+        std::vector<Pair> out;
+        std::erase_if(last_, [&](const Pair& p) {
+            if (p.a.get() != x && p.b.get() != x) return false;
+            out.push_back(p);
+            return true;
+        });
+        return out;
+    }
     // Forgets a pair that turned out not to touch after all (its enter was not delivered).
     void forget(const C* x, const C* y) {
         std::erase_if(last_, [&](const Pair& p) { return p.same(x, y); });

@@ -66,10 +66,15 @@ struct Entry {
 
 }  // namespace
 
-std::vector<Physics2D::Pair> Physics2D::touchingPairs() const {
+void Physics2D::colliderOff(Collider2D& c) {
+    for (const Pair& p : contacts_.take(&c)) deliver(p, false);
+}
+
+std::vector<Physics2D::Pair> Physics2D::touchingPairs() {
     std::vector<Entry> all;
     for (Collider2D* c : world_.kind<Collider2D>()) {
         if (!c->isActiveAndEnabled()) continue;
+        c->world_ = this;
         Rigidbody2D* b = c->attachedRigidbody();
         if (b && !b->takesPart()) continue;  // a body out of the step touches nothing
         all.push_back({c, b, b && b->bodyType != Rigidbody2D::BodyType::Static});

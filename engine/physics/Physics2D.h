@@ -14,8 +14,9 @@
 //
 // When a pair begins touching, onTriggerEnter2D runs on the components of each collider's
 // object, and on those of its body's object when that is another one, with the other collider;
-// onTriggerExit2D likewise when it ends. A contact whose collider was switched off, or whose
-// body stopped taking part, by an earlier callback of the same step is not reported.
+// onTriggerExit2D likewise when it ends, and when one of the two is switched off or its object
+// deactivated. A contact whose collider was switched off, or whose body stopped taking part, by
+// an earlier callback of the same step is not reported.
 #include <vector>
 
 #include "engine/math/Vec.h"
@@ -49,6 +50,8 @@ public:
 
     // One fixed step: moves the bodies, then reports the contacts that began and ended.
     void step(float dt);
+    // A collider was switched off: the contacts it had end now (the others hear their exits).
+    void colliderOff(Collider2D& c);
     // Whether the two colliders touched at the end of the last step.
     bool touching(const Collider2D& a, const Collider2D& b) const { return contacts_.touching(&a, &b); }
 
@@ -57,7 +60,7 @@ private:
     void accelerate(Rigidbody2D& b, float dt) const;
     static void move(Rigidbody2D& b, float dt);
     void findContacts();
-    std::vector<Pair> touchingPairs() const;
+    std::vector<Pair> touchingPairs();
     void deliver(const Pair& p, bool enter);
     static bool layerMasked(int layer, int mask) { return layer >= 0 && layer < 32 && (mask & (1 << layer)); }
 

@@ -97,6 +97,10 @@ public:
     void GoToSettingsExternalStorage() {}
 
 private:
+    // One bridge per game: a second one, arriving with a reloaded start scene, hands that
+    // scene's wiring to the first (which keeps its state) and removes itself.
+    Komunikacija* prvi() const;
+    void preuzmiScenu(const Komunikacija& novi);
     bool proslo30Sekundi(const std::string& arg);
     int ucitavanja_ = 0;  // scene loads seen, to notice the main scene opening
 };

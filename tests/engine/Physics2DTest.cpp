@@ -217,3 +217,16 @@ TEST(Shapes2D, BoxAndCircleTouchOnlyWhereTheyShareAPoint) {
     EXPECT_TRUE(shapes2d::circleCircle({0, 0}, 1, {2, 0}, 1));
     EXPECT_FALSE(shapes2d::circleCircle({0, 0}, 1, {2.01f, 0}, 1));
 }
+
+TEST_F(Flat, APieceSwitchedOffAndUsedAgainBeforeTheNextStepTouchesAfresh) {
+    auto& body = cat({0, 0});
+    body.gravityScale = 0;
+    ear(body.gameObject());
+    auto& piece = at("Piece", {0, 0});
+    box(piece, {0.5f, 0.5f});
+    step();
+    piece.setActive(false);  // taken, as a pool piece is, and put out again at once
+    piece.setActive(true);
+    step();
+    EXPECT_EQ(heard, (std::vector<std::string>{"+Piece", "-Piece", "+Piece"}));
+}

@@ -1,5 +1,8 @@
 #include "support/GameStatics.h"
 
+#include "game/minigames/jump/HolderPrekidaciPlatforme.h"
+#include "game/minigames/jump/Pudla.h"
+#include "game/minigames/jump/SveKoske.h"
 #include "game/pet/KontrolaEnergija.h"
 #include "game/pet/KontrolaMacke.h"
 #include "game/pet/slotHranaRandom.h"
@@ -25,6 +28,10 @@ void resetGameStatics() {
     AdManager::resetStatics();
     TragZvukova::resetStatics();
     slotHranaRandom::HranaPrva = slotHranaRandom1::HranaDruga = slotHranaRandom2::HranaTreca = 0;
+    // The jump game.
+    Pudla::resetStatics();
+    HolderPrekidaciPlatforme::resetStatics();
+    SveKoske::resetStatics();
     // A look a test gave the tap meter; the single-instance pointers follow their objects.
     CheckTouch::ChestTouchPrefab = nullptr;
 }
