@@ -156,6 +156,8 @@ int runWindowed(const Options& o, std::ostream& out, std::ostream& err) {
     } else {
         e.setAudio(std::make_unique<engine::AudioSystem>(std::move(speaker), std::make_unique<engine::SdlMicrophone>()));
     }
+    // In real time a frame never waits for a sound still being made: it starts when ready.
+    e.audio().setWaitForClips(false);
     answerMicrophoneRequests(e, o);
 
     engine::SceneRenderer renderer(e);

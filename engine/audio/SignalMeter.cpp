@@ -127,9 +127,9 @@ double SignalMeter::spectralCentroid(std::span<const float> s, int sampleRate) {
 }
 
 std::vector<float> SignalMeter::mono(const AudioClip& clip) {
-    if (clip.channels() == 1) return clip.samples();
-    std::vector<float> out(static_cast<size_t>(clip.frames()));
-    const auto& s = clip.samples();
+    std::vector<float> s = clip.floats();
+    if (clip.channels() == 1) return s;
+    std::vector<float> out(s.size() / 2);
     for (size_t i = 0; i < out.size(); ++i) out[i] = 0.5f * (s[2 * i] + s[2 * i + 1]);
     return out;
 }

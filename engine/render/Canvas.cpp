@@ -357,12 +357,29 @@ void Canvas::clipRect(const RectF& rect) {
 
 void Canvas::resetClip() { state_.clip.reset(); }
 
-IntRect Canvas::deviceClip() const {
+IntRect Canvas::ownClip() const {
     IntRect all{0, 0, width(), height()};
     return state_.clip ? state_.clip->intersect(all) : all;
 }
 
-IntRect Canvas::clipBounds() const { return deviceClip(); }
+IntRect Canvas::deviceClip() const {
+    IntRect own = ownClip();
+    return region_ ? own.intersect(*region_) : own;
+}
+
+void Canvas::widenFootprint(const IntRect& r, const IntRect& own) {
+    IntRect d = r.intersect(own);
+    if (d.empty()) return;
+    if (footprint_.empty()) {
+        footprint_ = d;
+        return;
+    }
+    int x0 = std::min(footprint_.x, d.x), y0 = std::min(footprint_.y, d.y);
+    int x1 = std::max(footprint_.right(), d.right()), y1 = std::max(footprint_.bottom(), d.bottom());
+    footprint_ = {x0, y0, x1 - x0, y1 - y0};
+}
+
+IntRect Canvas::clipBounds() const { return ownClip(); }
 
 float Canvas::localTolerance() const {
     float s = state_.transform.maxScale();
@@ -372,6 +389,15 @@ float Canvas::localTolerance() const {
 void Canvas::clear(Color color) {
     if (target_->empty()) return;
     Rgba8 c = color.toRgba8();
+    IntRect all{0, 0, width(), height()};
+    if (recording_) widenFootprint(all, all);
+    if (region_) {
+        IntRect r = region_->intersect(all);
+        if (r.empty()) return;
+        const uint32_t v = pack(c.r, c.g, c.b, c.a);
+        for (int y = r.y; y < r.bottom(); ++y) fillPixels(target_->row(y) + size_t(r.x) * 4, r.w, v);
+        return;
+    }
     uint8_t* p = target_->data();
     const size_t rowBytes = size_t(target_->stride());
     if (c.r == c.g && c.g == c.b && c.b == c.a) {
@@ -412,11 +438,14 @@ void Canvas::rasterizeOutline() {
 
 void Canvas::fill(const Path& path, const Paint& paint, FillRule rule) {
     if (path.empty() || paint.invisible() || state_.alpha <= 0.f) return;
+    IntRect own = ownClip();
     IntRect clip = deviceClip();
-    if (clip.empty()) return;
+    if (own.empty() || (clip.empty() && !recording_)) return;
     size_t n = flatten(path, localTolerance());
-    raster_.reset(clip);
+    raster_.reset(clip, own);
     rasterizeContours({contours_.data(), n});
+    if (recording_) widenFootprint(raster_.reach(), own);
+    if (clip.empty()) return;
     paintCoverage(paint, rule);
 }
 
@@ -429,8 +458,9 @@ void Canvas::fillRect(const RectF& rect, const Paint& paint) {
 void Canvas::stroke(const Path& path, const Paint& paint, const StrokeStyle& style) {
     if (path.empty() || paint.invisible() || state_.alpha <= 0.f) return;
     if (!(style.width > 0.f) || !std::isfinite(style.width)) return;
+    IntRect own = ownClip();
     IntRect clip = deviceClip();
-    if (clip.empty()) return;
+    if (own.empty() || (clip.empty() && !recording_)) return;
     StrokeStyle s = style;
     float fade = 1.f;
     float scale = state_.transform.meanScale();
@@ -443,8 +473,10 @@ void Canvas::stroke(const Path& path, const Paint& paint, const StrokeStyle& sty
     float tol = localTolerance();
     size_t n = flatten(path, tol);
     stroker_.stroke({contours_.data(), n}, s, tol, outline_);
-    raster_.reset(clip);
+    raster_.reset(clip, own);
     rasterizeOutline();
+    if (recording_) widenFootprint(raster_.reach(), own);
+    if (clip.empty()) return;
     // Where the outline crosses itself parts of the stroke overlap: sample those rows.
     if (!outline_.crossingFree) raster_.markCrossings();
     if (fade < 1.f) {
@@ -667,6 +699,7 @@ void Canvas::shadeCoverage(Shader& shader, FillRule rule) {
 }
 
 void Canvas::blitAligned(const Image& image, int dx, int dy, const IntRect& src, Color tint, float alpha) {
+    if (recording_) widenFootprint({dx, dy, src.w, src.h}, ownClip());
     IntRect dst = IntRect{dx, dy, src.w, src.h}.intersect(deviceClip());
     if (dst.empty()) return;
     float a = std::clamp(tint.a, 0.f, 1.f) * alpha;
@@ -732,8 +765,9 @@ void Canvas::drawImage(const Image& image, const Affine& placement, Color tint, 
     if (!(sx1 > sx0) || !(sy1 > sy0)) return;
     // Placement is relative to the source's own top-left corner.
     Affine toDevice = state_.transform * placement * Affine::translation(-src.x, -src.y);
+    IntRect own = ownClip();
     IntRect clip = deviceClip();
-    if (clip.empty()) return;
+    if (own.empty() || (clip.empty() && !recording_)) return;
 
     bool integralSource = sx0 == std::floor(sx0) && sy0 == std::floor(sy0) && sx1 == std::floor(sx1) &&
                           sy1 == std::floor(sy1);
@@ -765,8 +799,10 @@ void Canvas::drawImage(const Image& image, const Affine& placement, Color tint, 
 
     Point quad[4] = {toDevice.apply({sx0, sy0}), toDevice.apply({sx1, sy0}), toDevice.apply({sx1, sy1}),
                      toDevice.apply({sx0, sy1})};
-    raster_.reset(clip);
+    raster_.reset(clip, own);
     raster_.addPolygon(quad, 4);
+    if (recording_) widenFootprint(raster_.reach(), own);
+    if (clip.empty()) return;
     shadeCoverage(sh, FillRule::NonZero);
 }
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <typeinfo>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/DrawKey.h"
 #include "engine/render/Path.h"
 
 namespace engine {
@@ -78,6 +80,12 @@ RectF ParticleSystem::localBounds() const {
     }
     float s = startSize * std::max(1.0f, endSizeFactor);
     return {x0 - s, y0 - s, x1 - x0 + 2 * s, y1 - y0 + 2 * s};
+}
+
+bool ParticleSystem::drawKey(DrawKey& key) const {
+    if (typeid(*this) != typeid(ParticleSystem) || !particles_.empty()) return false;
+    key.add(uint64_t(0));  // nothing to draw
+    return true;
 }
 
 void ParticleSystem::draw(DrawContext& ctx) const {

@@ -40,6 +40,8 @@ public:
     void update() override;
     RectF localBounds() const override;
     void draw(DrawContext& ctx) const override;
+    // Still only while no particle lives.
+    bool drawKey(DrawKey& key) const override;
 
 private:
     struct Particle {

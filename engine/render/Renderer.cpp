@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/DrawKey.h"
+
 namespace engine {
 
 Renderer::Renderer() : material(std::make_shared<Material>()) {}
@@ -7,6 +9,15 @@ Renderer::Renderer() : material(std::make_shared<Material>()) {}
 Renderer::Renderer(const Renderer& o)
     : Component(o), ColorTarget(o), sortingLayer(o.sortingLayer), sortingOrder(o.sortingOrder), color(o.color),
       material(o.material) {}
+
+bool Renderer::drawKey(DrawKey&) const { return false; }
+
+void Renderer::addSurface(DrawKey& key) const {
+    key.add(color);
+    if (!material) return;
+    key.add(material->color).add(material->mainTexture.get()).add(uint64_t(material->floats.size()));
+    for (const auto& [name, v] : material->floats) key.add(std::string_view(name)).add(v);
+}
 
 Color Renderer::finalColor() const { return material ? material->color * color : color; }
 
