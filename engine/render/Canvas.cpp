@@ -196,23 +196,27 @@ struct Canvas::Shader {
     int minX = 0, minY = 0, maxX = 0, maxY = 0;  // inclusive texel range
     uint32_t tint[4] = {256, 256, 256, 256};     // 0..256 multipliers on premultiplied texels
 
-    // One row of bilinear samples starting at texel-space (u, v), stepping (du, dv) a pixel.
-    // 16.16 fixed point, 8 bits of it used as filter weights; texel centres sit at +0.5.
-    void sampleRow(float u, float v, float du, float dv, int n, uint8_t* out) const {
-        constexpr double kOne = 65536.0;
-        // Far-off (or undefined) coordinates only need to stay far off, not exact.
-        auto tame = [](float f) { return f >= -1e9f && f <= 1e9f ? f : (f > 0.f ? 1e9f : -1e9f); };
-        u = tame(u);
-        v = tame(v);
-        du = tame(du);
-        dv = tame(dv);
-        int64_t fu = int64_t(std::floor((double(u) - 0.5) * kOne)), fv = int64_t(std::floor((double(v) - 0.5) * kOne));
-        const int64_t fdu = int64_t(std::llround(double(du) * kOne)), fdv = int64_t(std::llround(double(dv) * kOne));
+    // Bilinear samples for pixels [x0, x0 + n) of a row whose texel-space position at x = 0 is
+    // (u, v), stepping (du, dv) a pixel. 32.32 fixed point counted from the row's start, so a
+    // pixel samples the same wherever its span starts (a partial redraw matches the whole
+    // draw); 8 bits of the fraction weigh the filter; texel centres sit at +0.5.
+    void sampleRow(double u, double v, double du, double dv, int x0, int n, uint8_t* out) const {
+        constexpr double kOne = 4294967296.0;
+        // Far-off (or undefined) coordinates only need to stay far off, not exact; the limits
+        // keep every sum below in 64 bits.
+        auto tame = [](double f, double limit) { return f >= -limit && f <= limit ? f : (f > 0 ? limit : -limit); };
+        u = tame(u, 1 << 28);
+        v = tame(v, 1 << 28);
+        du = tame(du, 1 << 16);
+        dv = tame(dv, 1 << 16);
+        const int64_t fdu = int64_t(std::llround(du * kOne)), fdv = int64_t(std::llround(dv * kOne));
+        int64_t fu = int64_t(std::floor((u - 0.5) * kOne)) + int64_t(x0) * fdu;
+        int64_t fv = int64_t(std::floor((v - 0.5) * kOne)) + int64_t(x0) * fdv;
         const int w = maxX - minX + 1, h = maxY - minY + 1;
         const bool plainTint = tint[0] == 256 && tint[1] == 256 && tint[2] == 256 && tint[3] == 256;
         for (int i = 0; i < n; ++i, out += 4, fu += fdu, fv += fdv) {
-            int64_t iu = fu >> 16, iv = fv >> 16;
-            uint32_t wx = uint32_t((fu >> 8) & 0xFF), wy = uint32_t((fv >> 8) & 0xFF);
+            int64_t iu = fu >> 32, iv = fv >> 32;
+            uint32_t wx = uint32_t((fu >> 24) & 0xFF), wy = uint32_t((fv >> 24) & 0xFF);
             int x0, x1, y0, y1;
             if (repeat) {
                 x0 = minX + int(((iu - minX) % w + w) % w);
@@ -317,8 +321,10 @@ struct Canvas::Shader {
             break;
         }
         case Kind::Image: {
-            Point q = inverse.apply({float(x0) + 0.5f, Y});
-            sampleRow(q.x, q.y, inverse.a, inverse.b, x1 - x0, out);
+            const double yc = double(y) + 0.5;
+            const double u = double(inverse.a) * 0.5 + double(inverse.c) * yc + double(inverse.e);
+            const double v = double(inverse.b) * 0.5 + double(inverse.d) * yc + double(inverse.f);
+            sampleRow(u, v, inverse.a, inverse.b, x0, x1 - x0, out);
             break;
         }
         }
