@@ -29,7 +29,8 @@ struct AudioClip::Pending {
     std::mutex mutex;
     std::condition_variable done;
     State state = State::Waiting;
-    Maker make;
+    bool onMaker = false;  // while Making: the clip maker's thread is at it
+    Maker make;            // dropped once the clip is filled
 };
 
 AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector<float> samples)
@@ -107,28 +108,35 @@ void AudioClip::prepare(bool urgent) const {
     ClipMaker::shared().queue(weak_from_this(), urgent);
 }
 
-bool AudioClip::makeIfPending() const {
-    if (ready() || !pending_) return false;
-    Maker make;
-    {
-        std::lock_guard lock(pending_->mutex);
-        if (pending_->state != Pending::State::Waiting) return false;
-        pending_->state = Pending::State::Making;
-        make = std::move(pending_->make);
-    }
+void AudioClip::makeWith(const Maker& make) const {
     std::shared_ptr<const AudioClip> made;
     try {
         made = make();
     } catch (...) {
         made = nullptr;  // a failed maker leaves the clip silent rather than waiting for ever
     }
-    // Only the thread that took the maker writes the samples, before anyone may read them.
-    const_cast<AudioClip*>(this)->fill(made.get());
     {
+        // One thread fills the clip, before anyone may read its samples (see ready()).
         std::lock_guard lock(pending_->mutex);
+        if (pending_->state == Pending::State::Done) return;
+        const_cast<AudioClip*>(this)->fill(made.get());
         pending_->state = Pending::State::Done;
+        pending_->make = nullptr;
     }
     pending_->done.notify_all();
+}
+
+bool AudioClip::makeIfPending(bool onMaker) const {
+    if (ready() || !pending_) return false;
+    Maker make;
+    {
+        std::lock_guard lock(pending_->mutex);
+        if (pending_->state != Pending::State::Waiting) return false;
+        pending_->state = Pending::State::Making;
+        pending_->onMaker = onMaker;
+        make = pending_->make;
+    }
+    makeWith(make);
     return true;
 }
 
@@ -136,6 +144,14 @@ void AudioClip::waitUntilReady() const {
     if (ready() || !pending_) return;
     if (makeIfPending()) return;
     std::unique_lock lock(pending_->mutex);
+    if (pending_->state == Pending::State::Making && pending_->onMaker) {
+        // Not behind the lowest priority there is: make it here as well.
+        Maker make = pending_->make;
+        pending_->onMaker = false;  // a third thread waits for this one
+        lock.unlock();
+        makeWith(make);
+        return;
+    }
     pending_->done.wait(lock, [&] { return pending_->state == Pending::State::Done; });
 }
 

@@ -44,8 +44,8 @@ public:
                                                 int64_t frames);
     // A clip whose samples `make` makes later, held in `format`. With `frames` >= 0 its length is
     // known at once (what `make` makes is cut or padded with silence to it). A maker that fails
-    // (returns null or a clip of another rate or channel count) leaves it ready and silent, with
-    // no samples: never someone else's sound. Null for a bad rate, channel count or maker.
+    // (throws, or returns null or a clip of another rate or channel count) leaves it ready and
+    // silent: never someone else's sound. Null for a bad rate, channel count or maker.
     static std::shared_ptr<AudioClip> later(std::string name, int sampleRate, int channels, Maker make,
                                             int64_t frames = -1, Format format = Format::Pcm16);
 
@@ -64,11 +64,13 @@ public:
     // Nothing for a clip that is ready or already being made.
     void prepare(bool urgent = false) const;
     // A later clip: make it now on this thread, unless another thread is at it, then wait until
-    // it is ready. Returns at once for a ready clip.
+    // it is ready. Returns at once for a ready clip. The clip maker's thread is never waited
+    // for (it runs only on time nobody else wants): if it is at the clip, this thread makes
+    // the clip too, and the first one done fills it (the same sound either way).
     void waitUntilReady() const;
-    // Makes a later clip here if nobody has started it (the clip maker's thread calls this).
-    // Returns whether this call made it.
-    bool makeIfPending() const;
+    // Makes a later clip here if nobody has started it; `onMaker`: on the clip maker's thread
+    // (which calls this). Returns whether this call made it.
+    bool makeIfPending(bool onMaker = false) const;
 
     // The float samples, interleaved, for readers on the thread that writes the clip (the game
     // thread). Empty for a clip held as 16-bit or not ready yet: read() and sample() serve both.
@@ -99,6 +101,8 @@ public:
 private:
     struct Pending;
     void fill(const AudioClip* made);
+    // Runs `make` and fills the clip with what it makes, unless another thread got there first.
+    void makeWith(const Maker& make) const;
 
     std::string name_;
     int sampleRate_;

@@ -26,6 +26,12 @@ AudioSystem::AudioSystem(std::unique_ptr<AudioDevice> device, std::unique_ptr<Mi
 
 AudioSystem::~AudioSystem() = default;
 
+void AudioSystem::setDevice(std::unique_ptr<AudioDevice> device) {
+    if (!device) return;
+    if (!device->isOpen()) device->open();
+    device_ = std::move(device);
+}
+
 void AudioSystem::wait(AudioSource& source) {
     for (auto& w : waiting_)
         if (w.get() == &source) return;

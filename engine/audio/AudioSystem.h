@@ -26,6 +26,9 @@ public:
 
     Mixer& mixer() { return device_->mixer(); }
     AudioDevice& device() { return *device_; }
+    // Another output (opened here if it is not yet): made with device().sharedMixer(), every
+    // sound playing goes on through it. A null device keeps the one there is.
+    void setDevice(std::unique_ptr<AudioDevice> device);
     Microphone& microphone() { return *mic_; }
     // The master volume of all game sound (0 mutes everything, as during a video ad).
     void setMasterVolume(float v) { mixer().setMasterVolume(v); }

@@ -10,9 +10,11 @@
 namespace engine {
 
 ClipMaker& ClipMaker::shared() {
-    // Made on first use, so it goes (and joins its thread) before anything made earlier.
-    static ClipMaker maker;
-    return maker;
+    // Never destroyed: the program's end does not wait for a clip being made (on a busy machine
+    // the lowest priority may not run for a long while); the thread goes with the process. It
+    // holds everything it uses (the clip and its maker), so nothing it touches goes first.
+    static ClipMaker* maker = new ClipMaker;
+    return *maker;
 }
 
 ClipMaker::~ClipMaker() { stop(); }
@@ -30,6 +32,14 @@ void ClipMaker::queue(std::weak_ptr<const AudioClip> clip, bool urgent) {
 size_t ClipMaker::queued() const {
     std::lock_guard lock(mutex_);
     return queue_.size();
+}
+
+void ClipMaker::hold(bool held) {
+    {
+        std::lock_guard lock(mutex_);
+        held_ = held;
+    }
+    wake_.notify_all();
 }
 
 void ClipMaker::stop() {
@@ -53,12 +63,12 @@ void ClipMaker::run(uint64_t generation) {
         std::shared_ptr<const AudioClip> clip;
         {
             std::unique_lock lock(mutex_);
-            wake_.wait(lock, [&] { return generation != generation_ || !queue_.empty(); });
+            wake_.wait(lock, [&] { return generation != generation_ || (!held_ && !queue_.empty()); });
             if (generation != generation_) return;
             clip = queue_.front().lock();
             queue_.pop_front();
         }
-        if (clip) clip->makeIfPending();
+        if (clip) clip->makeIfPending(true);
     }
 }
 

@@ -22,8 +22,11 @@ struct Zvuk {
 // as a cat's voice is: high and short is cheerful, low and slow is grumpy.
 // The clips are made off the game thread, in the order they are first named here, from the
 // first time the scene is built (and kept for the run): building the scene makes no sound.
+bool napravljena = false;
+
 const std::vector<Zvuk>& banka() {
     static const std::vector<Zvuk> zvuci = [] {
+        napravljena = true;
         const SoundKit kit(44100);
         std::vector<std::shared_ptr<const engine::AudioClip>> redom;
         auto kasnije = [&](std::string ime, auto napravi) {
@@ -97,6 +100,8 @@ const std::vector<Zvuk>& banka() {
 }
 
 }  // namespace
+
+bool bankaNapravljena() { return napravljena; }
 
 ZvuciSve& napraviZvuke(engine::Engine& e) {
     engine::GameObject& o = e.createObject("ZvuciSve");
