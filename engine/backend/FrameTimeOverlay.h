@@ -1,8 +1,9 @@
 #pragma once
 // The frame-time overlay a player or tester turns on and off (F3 in the window): how long a
-// frame takes, split into the game's logic, drawing the picture and showing it, with the frames
-// a second, as the average of the last half second (steady enough to read), in the top left
-// corner over the game. It needs no SDL, so it sits beside the backends.
+// frame's work takes (the game's logic and drawing the picture), and the frames a second with
+// the time showing them took (uploading the picture and, with vsync, waiting for the display),
+// as the average of the last half second (steady enough to read), in the top left corner over
+// the game. It needs no SDL, so it sits beside the backends.
 #include <string>
 
 namespace engine {
