@@ -18,6 +18,8 @@ const char* usage() {
            "  --screenshot FILE    save a PNG of the last frame\n"
            "  --dump-prefs         after the run, print every stored key as key<TAB>type<TAB>value\n"
            "  --seed N             seed of the random source\n"
+           "  --size WxH           the headless screen in pixels (default 540x960)\n"
+           "  --trace-sounds       log every sound a sound player starts or stops\n"
            "host (the stand-in for the phone's app around the game):\n"
            "  --channel NAME       the ad channel the host reports (default APK)\n"
            "  --no-ads             no placeholder ads: rewarded videos pay out at once\n"
@@ -25,10 +27,23 @@ const char* usage() {
            "  --no-video           the host reports no rewarded video available\n"
            "  --no-chest           the host turns the chest off\n"
            "  --mic-denied         the player refuses the microphone permission\n"
+           "  --mic-caps MIN MAX   the headless microphone's rate range in Hz (0 0: any rate)\n"
            "  --video-seconds S    how long a placeholder video runs (default 5)\n"
            "  --record-dir DIR     where recordings go (default DATA_DIR/recordings)\n"
            "  --help               this text\n";
 }
+
+namespace {
+
+constexpr int kSmallestScreen = 16, kLargestScreen = 8192;
+constexpr int kHighestRate = 384000;
+
+bool wholeNumber(const std::string& s, int& n) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), n);
+    return !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+}  // namespace
 
 bool parseOptions(const std::vector<std::string>& args, Options& o, std::string& error) {
     for (size_t i = 0; i < args.size(); ++i) {
@@ -106,6 +121,30 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
                 return false;
             }
             o.frames = n;
+        } else if (a == "--size") {
+            if (!value(v)) return false;
+            int w = 0, h = 0;
+            const size_t x = v.find('x');
+            if (x == std::string::npos || !wholeNumber(v.substr(0, x), w) || !wholeNumber(v.substr(x + 1), h) ||
+                w < kSmallestScreen || h < kSmallestScreen || w > kLargestScreen || h > kLargestScreen) {
+                error = "--size needs WIDTHxHEIGHT, each from " + std::to_string(kSmallestScreen) + " to " +
+                        std::to_string(kLargestScreen) + " pixels, not '" + v + "'";
+                return false;
+            }
+            o.size = {w, h};
+        } else if (a == "--trace-sounds") {
+            o.traceSounds = true;
+        } else if (a == "--mic-caps") {
+            std::string lo, hi;
+            if (!value(lo) || !value(hi)) return false;
+            int mn = 0, mx = 0;
+            if (!wholeNumber(lo, mn) || !wholeNumber(hi, mx) || mn < 0 || mx > kHighestRate || mn > mx ||
+                (mx == 0) != (mn == 0)) {
+                error = "--mic-caps needs MIN MAX in Hz (0 0 for any rate, else 1 to " + std::to_string(kHighestRate) +
+                        " with MIN <= MAX), not '" + lo + " " + hi + "'";
+                return false;
+            }
+            o.micCaps = {mn, mx};
         } else if (a == "--seed") {
             if (!value(v)) return false;
             uint64_t n = 0;

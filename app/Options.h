@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -19,6 +20,12 @@ struct Options {
     std::optional<std::filesystem::path> screenshot;
     bool dumpPrefs = false;
     std::optional<uint64_t> seed;
+    // The headless screen in pixels (portrait 540 x 960 when not given).
+    std::optional<std::pair<int, int>> size;
+    // Every sound a sound player starts or stops goes to the log.
+    bool traceSounds = false;
+    // The headless microphone's frequency range; 0 and 0 take any rate.
+    std::optional<std::pair<int, int>> micCaps;
     bool help = false;
     // The desktop host's answers.
     std::string channel = "APK";

@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/FakeMicrophone.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/backend/headless/Driver.h"
 #include "engine/backend/sdl/DesktopLoop.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
@@ -14,6 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/storage/Preferences.h"
+#include "game/start/TragZvukova.h"
 #include "host/DesktopHost.h"
 #include "scenes/Scenes.h"
 
@@ -21,6 +24,7 @@ namespace app {
 
 bool prepareEngine(engine::Engine& e, const Options& o, std::string& error) {
     if (o.seed) e.random().setSeed(*o.seed);
+    TragZvukova::ukljucen = o.traceSounds;
     if (o.logFile && !e.log().setFile(*o.logFile)) {
         error = "cannot open the log file '" + o.logFile->string() + "'";
         return false;
@@ -40,8 +44,15 @@ bool prepareEngine(engine::Engine& e, const Options& o, std::string& error) {
     host.videoSeconds = o.videoSeconds;
     host.recordDir = o.recordDir ? *o.recordDir : dir / "recordings";
     DesktopHost::install(e, host);
+    answerMicrophoneRequests(e, o);
     scenes::registerAll(e);
     return true;
+}
+
+void answerMicrophoneRequests(engine::Engine& e, const Options& o) {
+    // The player's answer holds for both ways of recording: the host's recorder and the
+    // record button's own request to the engine.
+    e.audio().microphone().setPermissionAnswer(o.micPermission);
 }
 
 namespace {
@@ -87,6 +98,13 @@ int runHeadless(const Options& o, std::ostream& out, std::ostream& err) {
     }
 
     engine::Engine e;
+    if (o.size) e.input().setScreenSize(o.size->first, o.size->second);
+    if (o.micCaps) {
+        // A microphone with the given rate range, for the record button's edge cases.
+        std::vector<engine::FakeMicrophone::Device> mic{{"Fake Microphone", o.micCaps->first, o.micCaps->second}};
+        e.setAudio(std::make_unique<engine::AudioSystem>(std::make_unique<engine::NullAudioDevice>(),
+                                                          std::make_unique<engine::FakeMicrophone>(mic)));
+    }
     std::string scene;
     if (!prepareRun(e, o, scene, err)) return 2;
     engine::SceneRenderer renderer(e);
@@ -134,6 +152,7 @@ int runWindowed(const Options& o, std::ostream& out, std::ostream& err) {
     } else {
         e.setAudio(std::make_unique<engine::AudioSystem>(std::move(speaker), std::make_unique<engine::SdlMicrophone>()));
     }
+    answerMicrophoneRequests(e, o);
 
     engine::SceneRenderer renderer(e);
     renderer.attach();

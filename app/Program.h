@@ -12,6 +12,9 @@ namespace app {
 // Sets up an engine as the program runs it: the log file, the stored state in the data
 // directory and every scene. Returns false with `error` set when a file cannot be opened.
 bool prepareEngine(engine::Engine& e, const Options& o, std::string& error);
+// What the player answers when the game asks for the microphone (--mic-denied refuses).
+// Called again whenever the engine's sound system is replaced.
+void answerMicrophoneRequests(engine::Engine& e, const Options& o);
 
 // The whole program; returns its exit code (0 done, 1 a script step failed, 2 bad arguments
 // or files).

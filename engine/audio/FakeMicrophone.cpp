@@ -91,7 +91,7 @@ float FakeMicrophone::heard(double seconds) const {
 }
 
 void FakeMicrophone::update(double dt) {
-    if (!(dt > 0.0)) return;
+    if (!(dt > 0.0) || stalled_) return;
     std::vector<float> block;
     for (auto& [name, rec] : recordings_) {
         if (!rec.active) continue;

@@ -24,6 +24,8 @@ public:
     void setSource(std::shared_ptr<const AudioClip> clip);
     // ... or a function of the seconds since the recording started. Either replaces the other.
     void setGenerator(std::function<float(double seconds)> generator);
+    // A stalled device stays open but delivers nothing, like a microphone whose sound stopped.
+    void setStalled(bool stalled) { stalled_ = stalled; }
 
     std::vector<std::string> devices() override;
     bool frequencyCaps(const std::string& device, int& minFrequency, int& maxFrequency) override;
@@ -51,6 +53,7 @@ private:
     std::shared_ptr<const AudioClip> source_;
     std::function<float(double)> generator_;
     std::map<std::string, Recording> recordings_;
+    bool stalled_ = false;
 };
 
 }  // namespace engine

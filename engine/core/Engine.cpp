@@ -420,6 +420,12 @@ void Engine::runStarts() {
     }
 }
 
+void Engine::passTimeWithoutFrames(double seconds) {
+    if (!(seconds > 0)) return;
+    if (auto* r = dynamic_cast<ManualRealClock*>(real_.get())) r->advance(seconds);
+    if (auto* w = dynamic_cast<SteppedWallClock*>(wall_.get())) w->advance(seconds);
+}
+
 void Engine::step(float unscaledDt) {
     inFrame_ = true;
     float dt = std::clamp(unscaledDt, 0.0f, Time::maximumDeltaTime);

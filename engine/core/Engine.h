@@ -99,6 +99,8 @@ public:
     void step(float unscaledDt);
     // Several frames of `dt` adding up to at least `seconds`.
     void run(double seconds, float dt = 1.0f / 60.0f);
+    // Time passes with no frame (the app sits in the background): headless clocks move on.
+    void passTimeWithoutFrames(double seconds);
     // App life: pause (minimise, focus loss) and resume, and quitting.
     void setPaused(bool paused);
     void setFocused(bool focused);

@@ -107,6 +107,14 @@ void MicrophoneRecord::StopRecording() {
         // with the cat still talking.
         int64_t recorded = mic.position(selectedDevice);
         mic.end(selectedDevice);
+        if (recorded == 0) {
+            // The device sent nothing (it stalled, vanished or the player let go at once):
+            // five minutes of silent talking would be wrong, so the cat stays quiet.
+            isRecording = false;
+            log().warning("录制结束，但麦克风没有送来任何声音，猫不重复。");
+            if (KontrolaMacke* k = KontrolaMacke::instance) k->PremiumAnimacije(1);
+            return;
+        }
         if (src && src->clip && recorded > 0 && recorded < src->clip->frames()) {
             const auto& all = src->clip->samples();
             int ch = src->clip->channels();

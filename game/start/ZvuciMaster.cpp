@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/Engine.h"
+#include "game/start/TragZvukova.h"
 
 ZvuciMaster::ZvuciMaster() { on("PustiZvuk", &ZvuciMaster::PustiZvuk); }
 
@@ -16,4 +17,5 @@ void ZvuciMaster::PustiZvuk(int n) {
     std::snprintf(volume, sizeof volume, "%g", double(s->volume()));
     log().info("pushtazvuk" + std::to_string(n) + " a volume je : " + volume);
     s->play();
+    TragZvukova::pusti(*this, n);
 }

@@ -1,6 +1,7 @@
 #include "game/start/ZvuciSkripta.h"
 
 #include "engine/core/Engine.h"
+#include "game/start/TragZvukova.h"
 
 ZvuciSkripta::ZvuciSkripta() {
     on("PustiZvuk", &ZvuciSkripta::PustiZvuk);
@@ -23,19 +24,32 @@ void ZvuciSkripta::PustiZvuk(int n) {
     auto* s = source(n);
     if (!s) return;
     s->play();
-    for (auto& other : Zvuci)
-        if (other && other.get() != s) other->stop();
+    TragZvukova::pusti(*this, n);
+    for (size_t i = 0; i < Zvuci.size(); ++i)
+        if (Zvuci[i] && Zvuci[i].get() != s && Zvuci[i]->isPlaying()) {
+            Zvuci[i]->stop();
+            TragZvukova::zaustavi(*this, int(i));
+        }
 }
 
 void ZvuciSkripta::PustiLoop(int n) {
-    if (auto* s = source(n); s && !s->isPlaying()) s->play();
+    if (auto* s = source(n); s && !s->isPlaying()) {
+        s->play();
+        TragZvukova::pusti(*this, n);
+    }
 }
 
 void ZvuciSkripta::ZaustaviLoop(int n) {
-    if (auto* s = source(n)) s->stop();
+    if (auto* s = source(n); s && s->isPlaying()) {
+        s->stop();
+        TragZvukova::zaustavi(*this, n);
+    }
 }
 
 void ZvuciSkripta::ZaustaviSveLoopove() {
-    for (auto& s : Zvuci)
-        if (s) s->stop();
+    for (size_t i = 0; i < Zvuci.size(); ++i)
+        if (Zvuci[i] && Zvuci[i]->isPlaying()) {
+            Zvuci[i]->stop();
+            TragZvukova::zaustavi(*this, int(i));
+        }
 }

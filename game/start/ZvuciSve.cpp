@@ -1,6 +1,7 @@
 #include "game/start/ZvuciSve.h"
 
 #include "engine/core/Engine.h"
+#include "game/start/TragZvukova.h"
 
 ZvuciSve::ZvuciSve() {
     on("PustiZvuk", &ZvuciSve::PustiZvuk);
@@ -18,16 +19,25 @@ engine::AudioSource* ZvuciSve::source(int n) {
 }
 
 void ZvuciSve::PustiZvuk(int n) {
-    if (auto* s = source(n); s && !s->isPlaying()) s->play();
+    if (auto* s = source(n); s && !s->isPlaying()) {
+        s->play();
+        TragZvukova::pusti(*this, n);
+    }
 }
 
 void ZvuciSve::PustiLoop(int n) { PustiZvuk(n); }
 
 void ZvuciSve::ZaustaviLoop(int n) {
-    if (auto* s = source(n)) s->stop();
+    if (auto* s = source(n); s && s->isPlaying()) {
+        s->stop();
+        TragZvukova::zaustavi(*this, n);
+    }
 }
 
 void ZvuciSve::ZaustaviZvuk() {
     for (size_t i = 0; i < Zvuci.size(); ++i)
-        if (int(i) != kZujanjeMuva && Zvuci[i]) Zvuci[i]->stop();
+        if (int(i) != kZujanjeMuva && Zvuci[i] && Zvuci[i]->isPlaying()) {
+            Zvuci[i]->stop();
+            TragZvukova::zaustavi(*this, int(i));
+        }
 }

@@ -45,8 +45,10 @@ void perceZaSmeh(Okruzenje& o) {
     s.sortingOrder = 40;
     stapic.addComponent<engine::BoxCollider>().size = {0.6f, 1.6f, 0.4f};
 
-    // The joy marks round the cat's head, shown while the laugh runs.
+    // The joy marks round the cat's head, shown while the laugh runs. They belong to the play
+    // room: leaving it ends the laugh with the toggle.
     auto& fig = object(o.e, "SmehFigura", {0, 1.7f, -1.3f});
+    if (soba) fig.setParent(soba, true);
     auto& anim = fig.addComponent<engine::Animator>();
     anim.addState({"idel", 1, true});
     anim.addState({"happy", 1.4f, true});

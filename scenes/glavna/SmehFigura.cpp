@@ -8,6 +8,12 @@
 
 namespace scenes::glavna {
 
+void SmehFigura::onDisable() {
+    if (auto* a = gameObject().getComponent<engine::Animator>(); a && a->state("idel")) a->play("idel");
+    for (int i = 0; i < gameObject().childCount(); ++i) gameObject().child(i)->setActive(false);
+    poslednjiKrug_ = -1;
+}
+
 void SmehFigura::lateUpdate() {
     auto* a = gameObject().getComponent<engine::Animator>();
     bool smeje = a && a->currentState() == "happy";

@@ -8,6 +8,9 @@ namespace scenes::glavna {
 class SmehFigura : public engine::Component {
 public:
     void lateUpdate() override;
+    // The room closing stops the laugh: the toggle resets without touching the figure's state
+    // machine, so the figure goes back to rest itself.
+    void onDisable() override;
 
 private:
     int poslednjiKrug_ = -1;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -243,4 +244,142 @@ TEST(Program, AWalkThroughEveryRoomLogsNoError) {
     EXPECT_TRUE(problems.empty()) << problems.front();
     for (const char* room : {"0", "1", "2", "3", "4", "6", "7"})
         EXPECT_NE(std::find(rooms.begin(), rooms.end(), room), rooms.end()) << "room " << room;
+}
+
+TEST(Program, MicDeniedRefusesTheRecordButtonAsWellAsTheHost) {
+    TempDir dir;
+    fs::path script = dir.path / "mic.script";
+    writeFile(script, "tap DugmeSnimanje\nwait 0.5\ntap DugmeSnimanje\nwait 0.5\n");
+    fs::path log = dir.path / "mic.log";
+    auto r = runProgram({"--headless", "--no-ads", "--mic-denied", "--scene", "glavna", "--data-dir",
+                         (dir.path / "data").string(), "--script", script.string(), "--log", log.string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::ifstream in(log);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("首次点击已发起麦克风权限请求"), std::string::npos) << text;
+    EXPECT_NE(text.find("麦克风权限仍未授权"), std::string::npos) << text;  // the refused branch
+    EXPECT_EQ(text.find("开始录制"), std::string::npos) << text;
+}
+
+TEST(Program, TheThanksDialogOverTheVideoOfferIsOnTopAndTakesTheTap) {
+    TempDir dir;
+    fs::path script = dir.path / "dialogs.script";
+    // The first potion is drunk; the second press finds none and opens the video offer; the
+    // host then reports a watched video while the offer is still open.
+    writeFile(script,
+              "wait 9\ntap ContinueButton\nwait 3\ntap DugmeSpavacaSoba\nwait 1\ntap DugmePotion\nwait 1\n"
+              "tap DugmePotion\nwait 1\nhost Komunikacija OdgledaoVideoReklame x\nwait 1\n"
+              "tap OKDuggme\nwait 1\n");
+    fs::path log = dir.path / "dialogs.log";
+    auto r = runProgram({"--headless", "--no-ads", "--data-dir", (dir.path / "data").string(), "--script",
+                         script.string(), "--log", log.string(), "--dump-prefs"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(lineOf(r.out, "kolicinaPotoins"), "kolicinaPotoins\tint\t1");  // no second video paid
+    std::ifstream in(log);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find("GameVideo"), std::string::npos) << "the OK tap started a video";
+}
+
+TEST(Program, TheFeathersLaughEndsWhenThePlayRoomCloses) {
+    TempDir dir;
+    const fs::path data = dir.path / "data";
+    ASSERT_EQ(runProgram({"--headless", "--no-ads", "--data-dir", data.string(), "--seconds", "1"}).code, 0);
+    {
+        engine::Preferences p(data / "prefs.sqlite", nullptr);
+        p.setInt("EnergijaKuhinja", 80);
+        p.save();
+    }
+    fs::path script = dir.path / "laugh.script";
+    writeFile(script, "wait 9\ntap ContinueButton\nwait 3\ntap SmehPero\nframes 30\ntap DugmeKuhinja\nwait 10\n");
+    fs::path log = dir.path / "laugh.log";
+    auto r = runProgram({"--headless", "--no-ads", "--data-dir", data.string(), "--script", script.string(), "--log",
+                         log.string(), "--dump-prefs"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::ifstream in(log);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t kuhinja = text.find("Palim sobu 3");
+    ASSERT_NE(kuhinja, std::string::npos) << text;
+    ASSERT_NE(text.rfind("Za animaciju: 21", kuhinja), std::string::npos) << "the laugh never started";
+    EXPECT_EQ(text.find("Za animaciju: 21", kuhinja), std::string::npos) << "the cat still giggles in the kitchen";
+}
+
+namespace {
+
+std::string readText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Width and height from a PNG's header.
+std::pair<int, int> pngSize(const fs::path& p) {
+    std::string b = readText(p);
+    if (b.size() < 24) return {0, 0};
+    auto be = [&](size_t at) {
+        return int((uint8_t(b[at]) << 24) | (uint8_t(b[at + 1]) << 16) | (uint8_t(b[at + 2]) << 8) | uint8_t(b[at + 3]));
+    };
+    return {be(16), be(20)};
+}
+
+}  // namespace
+
+TEST(Program, PauseSavesAndResumeCatchesUpOnTheTimeAway) {
+    TempDir dir;
+    const std::string data = (dir.path / "data").string();
+    // The first launch in a process of its own: the game's static state starts fresh, as it does
+    // when a player starts the game again.
+    const std::string first = std::string(PURR_BINARY_DIR) + "/purrhouse --headless --no-ads --data-dir '" + data +
+                              "' --seconds 1 >/dev/null";
+    ASSERT_EQ(std::system(first.c_str()), 0);
+    fs::path script = dir.path / "away.script";
+    writeFile(script, "wait 9\ntap ContinueButton\nwait 4\npause\nprefs\nwait 7200\nresume\nwait 1\n");
+    fs::path log = dir.path / "away.log";
+    auto r = runProgram({"--headless", "--no-ads", "--data-dir", data, "--script", script.string(), "--log",
+                         log.string(), "--dump-prefs"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(readText(log).find("****** Vraca se u IGRU *****"), std::string::npos);
+    // Two hours away drain the food need further than the few seconds played before the pause.
+    auto food = [](const std::string& dump, size_t from) {
+        size_t at = dump.find("EnergijaKuhinja\tint\t", from);
+        return at == std::string::npos ? -1 : std::stoi(dump.substr(at + 20));
+    };
+    const int before = food(r.out, 0);
+    const int after = food(r.out, r.out.find("EnergijaKuhinja\tint\t") + 1);
+    ASSERT_GE(before, 0) << r.out;
+    ASSERT_GE(after, 0) << r.out;
+    EXPECT_LT(after, before);
+}
+
+TEST(Program, HeadlessScreenSizeSoundTraceAndMicrophoneCaps) {
+    TempDir dir;
+    const std::string data = (dir.path / "data").string();
+    fs::path shot = dir.path / "wide.png";
+    auto sized = runProgram({"--headless", "--size", "1280x720", "--scene", "glavna", "--data-dir", data, "--frames",
+                             "2", "--screenshot", shot.string()});
+    ASSERT_EQ(sized.code, 0) << sized.err;
+    EXPECT_EQ(pngSize(shot), std::make_pair(1280, 720));
+
+    fs::path script = dir.path / "record.script";
+    writeFile(script, "tap DugmeSnimanje\nwait 0.2\nhold DugmeSnimanje 1\nwait 0.5\ntap DugmeKuhinja\nwait 0.5\n");
+    for (bool trace : {false, true}) {
+        fs::path log = dir.path / (trace ? "trace.log" : "plain.log");
+        std::vector<std::string> args{"--headless", "--no-ads", "--scene", "glavna", "--data-dir", data, "--mic-caps",
+                                      "8000", "16000", "--script", script.string(), "--log", log.string()};
+        if (trace) args.push_back("--trace-sounds");
+        auto r = runProgram(args);
+        ASSERT_EQ(r.code, 0) << r.err;
+        const std::string text = readText(log);
+        EXPECT_NE(text.find("录制结束，播放录音..."), std::string::npos) << text;  // recorded within the caps
+        EXPECT_EQ(text.find("Zvuk: ZvuciSve pusti ") != std::string::npos, trace) << text;
+    }
+
+    struct Bad { std::vector<std::string> args; const char* error; };
+    for (const auto& b : {Bad{{"--size", "1280"}, "--size needs WIDTHxHEIGHT"},
+                          Bad{{"--size", "8x8"}, "--size needs WIDTHxHEIGHT"},
+                          Bad{{"--mic-caps", "16000", "8000"}, "--mic-caps needs MIN MAX"},
+                          Bad{{"--mic-caps", "0", "8000"}, "--mic-caps needs MIN MAX"},
+                          Bad{{"--mic-caps", "8000"}, "option --mic-caps needs a value"}}) {
+        auto r = runProgram(b.args);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_NE(r.err.find(b.error), std::string::npos) << r.err;
+    }
 }

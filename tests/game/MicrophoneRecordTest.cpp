@@ -128,3 +128,17 @@ TEST_F(Snimanje, TheCatRepeatsASpokenPhraseHigherAndFaster) {
     double outCentre = SignalMeter::spectralCentroid(out, rate);
     EXPECT_NEAR(outCentre / inCentre, 2.0, 0.3);  // an octave up
 }
+
+TEST_F(Snimanje, AMicrophoneThatDeliversNothingLeavesTheCatQuietAndSaysWhy) {
+    build();
+    mic->setPermissionGranted(true);
+    mic->setStalled(true);
+    rec->StartRecording();
+    ASSERT_TRUE(rec->isRecording);
+    e.run(2.0, 1.0f / 60);
+    rec->StopRecording();
+    EXPECT_FALSE(rec->isRecording);
+    EXPECT_FALSE(src->isPlaying());  // no five minutes of silent talking
+    EXPECT_TRUE(e.log().contains("麦克风没有送来任何声音"));
+    EXPECT_FALSE(e.log().contains("录制结束，播放录音..."));
+}

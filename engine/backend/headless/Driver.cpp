@@ -1,5 +1,6 @@
 #include "engine/backend/headless/Driver.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -18,8 +19,55 @@ void Driver::frames(int n) {
 }
 
 void Driver::advance(double seconds) {
+    if (paused_) {
+        engine_.passTimeWithoutFrames(seconds);
+        return;
+    }
     int n = int(std::ceil(seconds / dt_ - 1e-6));
     frames(n);
+}
+
+void Driver::pause() {
+    if (paused_) return;
+    engine_.setFocused(false);
+    engine_.setPaused(true);
+    paused_ = true;
+}
+
+void Driver::resume() {
+    if (!paused_) return;
+    paused_ = false;
+    engine_.setPaused(false);
+    engine_.setFocused(true);
+    frames(1);
+}
+
+bool Driver::hold(const std::string& name, double seconds) {
+    auto p = screenPointOf(name);
+    if (!p) return false;
+    press(*p);
+    advance(seconds);
+    release();
+    return true;
+}
+
+bool Driver::drag(const std::string& from, const std::string& to, double seconds) {
+    auto a = screenPointOf(from);
+    if (!a) return false;
+    press(*a);
+    // The end is looked up once the drag has started: the pressed object may move with it.
+    auto b = screenPointOf(to);
+    if (!b) {
+        release();
+        return false;
+    }
+    const int steps = std::max(1, int(std::ceil(seconds / dt_ - 1e-6)));
+    for (int i = 1; i <= steps; ++i) {
+        float t = float(i) / float(steps);
+        move({a->x + (b->x - a->x) * t, a->y + (b->y - a->y) * t});
+    }
+    release();
+    return true;
 }
 
 std::optional<Vec2> Driver::screenPointOf(const std::string& name, Camera** through) {
@@ -141,6 +189,10 @@ bool Driver::run(const ScriptParse& script, std::ostream& out) {
         case ScriptLine::Verb::Press: press({l.x, l.y}); break;
         case ScriptLine::Verb::Move: move({l.x, l.y}); break;
         case ScriptLine::Verb::Release: release(); break;
+        case ScriptLine::Verb::Hold: ok = hold(l.name, l.number); break;
+        case ScriptLine::Verb::Drag: ok = drag(l.name, l.target, l.number); break;
+        case ScriptLine::Verb::Pause: pause(); break;
+        case ScriptLine::Verb::Resume: resume(); break;
         case ScriptLine::Verb::Key: ok = key(l.name); break;
         case ScriptLine::Verb::Host: host(l.name, l.message, l.arg); break;
         case ScriptLine::Verb::Shot: ok = shot(l.name); break;

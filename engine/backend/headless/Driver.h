@@ -31,6 +31,15 @@ public:
     void press(Vec2 p);
     void move(Vec2 p);
     void release();
+    // Press on `name`, hold it `seconds`, release on it.
+    bool hold(const std::string& name, double seconds);
+    // Press on `from`, move towards `to` a frame at a time over `seconds`, release over `to`.
+    bool drag(const std::string& from, const std::string& to, double seconds);
+    // The app goes to the background (focus lost, then paused) or comes back (resumed, then
+    // focused). While paused no frame runs: time passed on only moves the clocks.
+    void pause();
+    void resume();
+    bool paused() const { return paused_; }
     bool key(const std::string& name);
     // A host message, delivered at the start of the next frame. The argument is sent as an int
     // or a float when it reads as one, else as text.
@@ -58,6 +67,7 @@ private:
     std::function<bool(const std::string&, std::string&)> shot_;
     std::function<bool()> frameHook_;
     bool stopped_ = false;
+    bool paused_ = false;
     std::string error_;
 };
 

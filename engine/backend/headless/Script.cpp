@@ -83,6 +83,20 @@ ScriptParse parseScript(const std::string& text) {
             l.verb = verb == "press" ? ScriptLine::Verb::Press : ScriptLine::Verb::Move;
             l.x = float(x);
             l.y = float(y);
+        } else if (verb == "hold") {
+            if (!want(3, "hold NAME SECONDS") || !number(2, l.number, true)) return result;
+            l.verb = ScriptLine::Verb::Hold;
+            l.name = w[1];
+        } else if (verb == "drag") {
+            if (w.size() != 3 && w.size() != 4) { fail("expected 'drag FROM TO [SECONDS]'"); return result; }
+            l.number = 0.5;
+            if (w.size() == 4 && !number(3, l.number, true)) return result;
+            l.verb = ScriptLine::Verb::Drag;
+            l.name = w[1];
+            l.target = w[2];
+        } else if (verb == "pause" || verb == "resume") {
+            if (!want(1, verb == "pause" ? "pause" : "resume")) return result;
+            l.verb = verb == "pause" ? ScriptLine::Verb::Pause : ScriptLine::Verb::Resume;
         } else if (verb == "release") {
             if (!want(1, "release")) return result;
             l.verb = ScriptLine::Verb::Release;

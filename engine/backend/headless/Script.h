@@ -6,8 +6,13 @@
 //   press X Y         pointer down at screen pixel (X, Y), origin bottom-left
 //   move X Y          pointer moves (held or not)
 //   release           pointer up where it is
+//   hold NAME S       press on the active object NAME, hold it S seconds, release on it
+//   drag FROM TO [S]  press on FROM, move over S seconds (default 0.5) and release over TO
+//   pause, resume     the app goes to the background (focus lost, paused) and comes back;
+//                     while paused, waits pass on the clocks without frames
 //   key NAME          press and release a key ("back"/"escape", "z", ...)
-//   host OBJECT MESSAGE [ARG]   a host message, delivered at the start of the next frame
+//   host OBJECT MESSAGE [ARG]   a host message, delivered at the start of the next frame;
+//                     a "quoted argument" may hold blanks
 //   shot FILE         a screenshot
 //   prefs             print every stored key
 //   # comment
@@ -18,12 +23,13 @@
 namespace engine {
 
 struct ScriptLine {
-    enum class Verb { Wait, Frames, Tap, Press, Move, Release, Key, Host, Shot, Prefs };
+    enum class Verb { Wait, Frames, Tap, Press, Move, Release, Hold, Drag, Pause, Resume, Key, Host, Shot, Prefs };
     Verb verb;
     int lineNumber = 0;
-    double number = 0;      // wait seconds, frame count
+    double number = 0;      // wait, hold and drag seconds, frame count
     float x = 0, y = 0;     // press / move
-    std::string name;       // tap object, key, host object, shot file
+    std::string name;       // tap, hold and drag object, key, host object, shot file
+    std::string target;     // where a drag ends
     std::string message;    // host message
     std::optional<std::string> arg;  // host argument, as written (quotes removed)
 };

@@ -6,10 +6,15 @@
 
 namespace engine {
 
-SdlMicrophone::SdlMicrophone() = default;
+SdlMicrophone::SdlMicrophone() : closer_([](uint32_t id) { SDL_CloseAudioDevice(id); }) {}
 
 SdlMicrophone::~SdlMicrophone() {
     for (auto& [name, rec] : recordings_) closeDevice(rec);
+    // A device that never closes keeps SDL's audio up: leaving it is better than a hang at exit.
+    if (!closer_.waitAll(std::chrono::milliseconds(500))) {
+        SDL_Log("a microphone did not close; leaving SDL audio as it is");
+        return;
+    }
     if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -120,7 +125,7 @@ void SdlMicrophone::update(double) {
 }
 
 void SdlMicrophone::closeDevice(Recording& rec) {
-    if (rec.sdlDevice) SDL_CloseAudioDevice(rec.sdlDevice);
+    if (rec.sdlDevice) closer_.close(rec.sdlDevice);
     rec.sdlDevice = 0;
     rec.active = false;
 }

@@ -3,10 +3,12 @@
 // SDL's queue; update() (on the game thread, once a frame) takes it out, mixes it to mono,
 // resamples it to the rate the recording asked for and writes it into the recording's clip.
 // Any rate can be asked for, so frequencyCaps() reports 0 and 0. The permission to record is
-// the desktop setting of the Microphone base.
+// the desktop setting of the Microphone base. Devices are closed off the game thread (see
+// DeviceCloser), so a microphone that stops delivering sound never stops the frame.
 #include <map>
 
 #include "engine/audio/Microphone.h"
+#include "engine/backend/sdl/DeviceCloser.h"
 
 namespace engine {
 
@@ -52,6 +54,7 @@ private:
     void pump(Recording& rec);
     void closeDevice(Recording& rec);
 
+    DeviceCloser closer_;
     bool audioStarted_ = false;
     int captureRate_ = 0;
     std::string defaultDevice_;
