@@ -11,6 +11,7 @@ const char* usage() {
            "  --headless           run without a window or sound device\n"
            "  --data-dir DIR       keep the stored state in DIR\n"
            "  --scene NAME         start in scene NAME instead of the start scene\n"
+           "  --dev-scenes         also offer the try-out scenes (kuca0 ... kuca7, mackaProba)\n"
            "  --seconds S          stop after S seconds of game frames\n"
            "  --frames N           stop after N frames\n"
            "  --script FILE        play the input script FILE (headless), then stop\n"
@@ -59,6 +60,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
         std::string v;
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--dev-scenes") {
+            o.devScenes = true;
         } else if (a == "--dump-prefs") {
             o.dumpPrefs = true;
         } else if (a == "--no-ads") {

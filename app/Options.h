@@ -13,6 +13,7 @@ struct Options {
     bool headless = false;
     std::optional<std::filesystem::path> dataDir;
     std::string scene;  // empty: the start scene
+    bool devScenes = false;  // also offer the try-out scenes
     std::optional<double> seconds;
     std::optional<long long> frames;
     std::optional<std::filesystem::path> script;

@@ -46,6 +46,7 @@ bool prepareEngine(engine::Engine& e, const Options& o, std::string& error) {
     DesktopHost::install(e, host);
     answerMicrophoneRequests(e, o);
     scenes::registerAll(e);
+    if (o.devScenes) scenes::registerDev(e);
     return true;
 }
 
@@ -83,18 +84,20 @@ bool readFile(const std::filesystem::path& p, std::string& text) {
 }
 
 int runHeadless(const Options& o, std::ostream& out, std::ostream& err) {
-    engine::ScriptParse script;
+    engine::Script script;
     if (o.script) {
         std::string text;
         if (!readFile(*o.script, text)) {
             err << "purrhouse: cannot read the script '" << o.script->string() << "'\n";
             return 2;
         }
-        script = engine::parseScript(text);
-        if (!script.ok()) {
-            err << "purrhouse: script " << o.script->string() << ": " << script.error << "\n";
+        std::string why;
+        auto parsed = engine::parseScript(text, &why);
+        if (!parsed) {
+            err << "purrhouse: script " << o.script->string() << ": " << why << "\n";
             return 2;
         }
+        script = std::move(*parsed);
     }
 
     engine::Engine e;
@@ -112,10 +115,11 @@ int runHeadless(const Options& o, std::ostream& out, std::ostream& err) {
     e.scenes().load(scene);
 
     engine::Driver driver(e);
-    driver.setScreenshotHook([&](const std::string& file, std::string& why) { return renderer.screenshot(file, why); });
+    driver.setScreenshotHook([&](const std::string& file, std::string* why) { return renderer.screenshot(file, why); });
     int code = 0;
-    if (o.script && !driver.run(script, out)) {
-        err << "purrhouse: script " << o.script->string() << ": " << driver.error() << "\n";
+    std::string why;
+    if (o.script && !driver.run(script, out, &why)) {
+        err << "purrhouse: script " << o.script->string() << ": " << why << "\n";
         code = 1;
     }
     if (code == 0) {
@@ -123,8 +127,8 @@ int runHeadless(const Options& o, std::ostream& out, std::ostream& err) {
         else if (o.seconds) driver.advance(*o.seconds);
         else if (!o.script) driver.advance(10.0);
     }
-    if (code == 0 && o.screenshot && !driver.shot(o.screenshot->string())) {
-        err << "purrhouse: " << driver.error() << "\n";
+    if (code == 0 && o.screenshot && !driver.shot(o.screenshot->string(), &why)) {
+        err << "purrhouse: " << why << "\n";
         code = 1;
     }
     e.quit();
@@ -162,8 +166,9 @@ int runWindowed(const Options& o, std::ostream& out, std::ostream& err) {
     lo.maxSeconds = o.seconds;
     lo.screenshot = o.screenshot;
     engine::DesktopLoop loop(lo);
-    int code = loop.run(e, window, [&](engine::Image& img, int, int) { renderer.render(img); });
-    if (code != 0) err << "purrhouse: " << loop.error() << "\n";
+    std::string why;
+    int code = loop.run(e, window, [&](engine::Image& img, int, int) { renderer.render(img); }, &why);
+    if (code != 0) err << "purrhouse: " << why << "\n";
     e.prefs().save();
     if (o.dumpPrefs) engine::Driver(e).dumpPrefs(out);
     return code;

@@ -10,7 +10,8 @@ namespace engine { class Engine; }
 namespace app {
 
 // Sets up an engine as the program runs it: the log file, the stored state in the data
-// directory and every scene. Returns false with `error` set when a file cannot be opened.
+// directory and every scene (the try-out scenes too with --dev-scenes). Returns false with
+// `error` set when a file cannot be opened.
 bool prepareEngine(engine::Engine& e, const Options& o, std::string& error);
 // What the player answers when the game asks for the microphone (--mic-denied refuses).
 // Called again whenever the engine's sound system is replaced.

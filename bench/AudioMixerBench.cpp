@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/audio/Mixer.h"
-#include "engine/audio/SoundKit.h"
+#include "scenes/main/sounds/SoundKit.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ BENCHMARK(BM_MixOneBuffer)->ArgNames({"voices", "clip_channels"})->Args({32, 1})
 // Rendering the game's sound set once, as at load time.
 void BM_SoundKitAll(benchmark::State& state) {
     for (auto _ : state) {
-        engine::SoundKit kit;
+        scenes::SoundKit kit;
         benchmark::DoNotOptimize(kit.meow());
         benchmark::DoNotOptimize(kit.purr());
         benchmark::DoNotOptimize(kit.waterRunning());

@@ -1,7 +1,11 @@
 #include "scenes/Scenes.h"
 
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "scenes/dev/Probe.h"
+#include "scenes/rooms/Sobe.h"
 
 namespace scenes {
 
@@ -9,14 +13,12 @@ void registerAll(engine::Engine& e) {
     e.scenes().add("prvaScena", buildPrvaScena);
     e.scenes().add("glavna", buildGlavna);
     e.scenes().add("tekstovi", buildTekstovi);
+}
+
+void registerDev(engine::Engine& e) {
     e.scenes().add("mackaProba", buildMackaProba);
-    e.scenes().add("kuca0", buildKuca0);
-    e.scenes().add("kuca1", buildKuca1);
-    e.scenes().add("kuca2", buildKuca2);
-    e.scenes().add("kuca3", buildKuca3);
-    e.scenes().add("kuca4", buildKuca4);
-    e.scenes().add("kuca6", buildKuca6);
-    e.scenes().add("kuca7", buildKuca7);
+    for (int soba : kSobe)
+        e.scenes().add("kuca" + std::to_string(soba), [soba](engine::Engine& en) { buildKucaProba(en, soba); });
 }
 
 }  // namespace scenes

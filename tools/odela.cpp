@@ -4,7 +4,7 @@
 #include <iostream>
 #include <string>
 
-#include "scenes/odela/OdelaSlike.h"
+#include "scenes/main/cat/OdelaSlike.h"
 
 int main(int argc, char** argv) {
     if (argc > 2 || (argc == 2 && (std::string(argv[1]) == "-h" || std::string(argv[1]) == "--help"))) {

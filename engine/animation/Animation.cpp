@@ -1,7 +1,8 @@
 #include "engine/animation/Animation.h"
 
-#include "engine/animation/ColorTarget.h"
-#include "engine/core/Engine.h"
+#include "engine/render/ColorTarget.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -59,7 +60,7 @@ void Animation::onEnable() {
 void Animation::lateUpdate() {
     if (playing_ < 0) return;
     const State& s = states_[size_t(playing_)];
-    time_ += engine().time().deltaTime() * s.speed;
+    time_ += Component::time().deltaTime() * s.speed;
     const AnimationClip& clip = *s.clip;
     if (clip.loop && clip.length > 0) {
         while (time_ > clip.length) time_ -= clip.length;

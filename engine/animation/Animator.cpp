@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 

@@ -2,8 +2,14 @@
 
 #include "engine/audio/FakeMicrophone.h"
 #include "engine/audio/NullAudioDevice.h"
+#include "engine/core/Engine.h"
 
 namespace engine {
+
+// The engine's accessors live with the service, so core names no audio type.
+AudioSystem& Engine::audio() { return audio_ ? *audio_ : install(audio_, std::make_unique<AudioSystem>()); }
+
+void Engine::setAudio(std::unique_ptr<AudioSystem> a) { install(audio_, a ? std::move(a) : std::make_unique<AudioSystem>()); }
 
 AudioSystem::AudioSystem() : AudioSystem(std::make_unique<NullAudioDevice>(), std::make_unique<FakeMicrophone>()) {}
 

@@ -7,10 +7,12 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/Microphone.h"
 #include "engine/audio/Mixer.h"
+#include "engine/core/Service.h"
 
 namespace engine {
 
-class AudioSystem {
+// The engine's audio service (Engine::audio()), moved along once a frame.
+class AudioSystem : public Service {
 public:
     // A null output device and a microphone that records silence... until a test or the
     // program gives it something to hear.
@@ -27,6 +29,7 @@ public:
 
     // Once a frame, with real (unscaled) frame time: sound does not slow down with the time scale.
     void update(double dt);
+    void frameEnd(float dt) override { update(dt); }
 
 private:
     std::unique_ptr<AudioDevice> device_;

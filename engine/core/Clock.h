@@ -14,6 +14,10 @@ public:
     virtual int64_t utcTicks() const = 0;
     virtual int64_t utcOffsetTicks(int64_t utcTicks) const = 0;
     DateTime now() const { int64_t u = utcTicks(); return {u + utcOffsetTicks(u)}; }
+    // Called by the engine as the game's time passes (each frame, and time passed with no
+    // frame): a clock that follows the game (headless runs) moves on by `seconds`, one that
+    // follows the world ignores it.
+    virtual void elapse(double /*seconds*/) {}
 };
 
 // The system's clock and time zone.
@@ -46,6 +50,7 @@ public:
     int64_t utcTicks() const override { return start_ + int64_t(elapsed_ * kTicksPerSecond); }
     int64_t utcOffsetTicks(int64_t t) const override { return system_.utcOffsetTicks(t); }
     void advance(double seconds) { elapsed_ += seconds; }
+    void elapse(double seconds) override { advance(seconds); }
 
 private:
     SystemWallClock system_;
@@ -58,6 +63,8 @@ class RealClock {
 public:
     virtual ~RealClock() = default;
     virtual double seconds() const = 0;
+    // As WallClock::elapse: only clocks that follow the game move.
+    virtual void elapse(double /*seconds*/) {}
 };
 
 class SteadyRealClock : public RealClock {
@@ -74,6 +81,7 @@ class ManualRealClock : public RealClock {
 public:
     double seconds() const override { return t_; }
     void advance(double s) { t_ += s; }
+    void elapse(double s) override { advance(s); }
 
 private:
     double t_ = 0;

@@ -1,10 +1,17 @@
 #pragma once
-// The running game: its objects, the frame loop, clocks, input, messages, routines, scenes
-// and the services components reach (log, preferences, resources, random, physics, audio).
-// One Engine is one running game; tests make as many as they like, one after the other.
+// The running game: the frame loop and the services components reach. The work is done by
+// parts with one job each, which the engine owns and runs in the frame's order:
+//   World         objects, components and their lifecycle, find, instantiate, destroy;
+//   Scheduler     routines and delayed calls, on a clock of its own;
+//   MessageQueue  named messages, and those posted from other threads;
+//   SceneManager  scene loads at the frame's end;
+// and time, input, log, random, the host and the services of the folders above core
+// (physics, audio, the interface pass, storage; see Service.h). The object and message calls
+// below forward to those parts, as the game has always called them here (a component's
+// routines and delayed calls go to the scheduler through Component's own helpers).
+// One Engine is one running game; tests make as many as they like, at once or in turn.
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,20 +20,24 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MessageQueue.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Service.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 
 namespace engine {
 
-class Preferences;
-class Resources;
-class SceneManager;
-class PhysicsWorld;
 class AudioSystem;
 class Gui;
 class HostActivity;
+class PhysicsWorld;
+class Preferences;
+class Resources;
+class SceneManager;
 
 class Engine {
 public:
@@ -35,19 +46,15 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The engine that was made last and still lives (for static helpers of the game).
-    static Engine* current();
-
     Time& time() { return time_; }
     Input& input() { return input_; }
     Log& log() { return log_; }
     Random& random() { return random_; }
-    Preferences& prefs() { return *prefs_; }
-    Resources& resources() { return *resources_; }
+    World& world() { return world_; }
+    const World& world() const { return world_; }
+    Scheduler& scheduler() { return scheduler_; }
+    MessageQueue& messages() { return messages_; }
     SceneManager& scenes() { return *scenes_; }
-    PhysicsWorld& physics() { return *physics_; }
-    AudioSystem& audio() { return *audio_; }
-    Gui& gui() { return *gui_; }
     // The host activity (a stand-in on the desktop and in tests; none by default).
     HostActivity& host() { return *host_; }
     void setHost(std::unique_ptr<HostActivity> h);
@@ -56,46 +63,52 @@ public:
     void setWallClock(std::unique_ptr<WallClock> c);
     void setRealClock(std::unique_ptr<RealClock> c);
     WallClock& wallClock() { return *wall_; }
-    void setPrefs(std::unique_ptr<Preferences> p);
-    void setAudio(std::unique_ptr<AudioSystem> a);
 
-    // --- Objects ---
-    GameObject& createObject(std::string name, GameObject* parent = nullptr);
-    // An active object by name, or by path "Parent/Child"; null if none is active.
-    GameObject* find(std::string_view name) const;
-    GameObject* findWithTag(std::string_view tag) const;
-    std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
-    // Any object by name, active or not (for tools and tests, not game logic).
-    GameObject* findAny(std::string_view name) const;
-    template <class T>
-    T* findObjectOfType() const {
-        for (auto* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && !c->destroyed() && c->gameObject().activeInHierarchy()) return t;
-        return nullptr;
+    // --- Services, each defined in its own folder and made there on first use ---
+    Preferences& prefs();                           // storage/Preferences.cpp (in memory until set)
+    void setPrefs(std::unique_ptr<Preferences> p);  // storage/Preferences.cpp
+    Resources& resources();                         // storage/Resources.cpp
+    PhysicsWorld& physics();                        // physics/PhysicsWorld.cpp
+    AudioSystem& audio();                           // audio/AudioSystem.cpp (a null device until set)
+    void setAudio(std::unique_ptr<AudioSystem> a);  // audio/AudioSystem.cpp
+    Gui& gui();                                     // render/Gui.cpp
+    // For those definitions: `slot` now holds `s`, owned by the engine and called at the
+    // frame's points; a service it held before goes.
+    template <class S>
+    S& install(S*& slot, std::unique_ptr<S> s) {
+        S* raw = s.get();
+        replaceService(slot, std::unique_ptr<Service>(std::move(s)));
+        slot = raw;
+        return *raw;
     }
-    template <class T>
-    std::vector<T*> findObjectsOfType() const {
-        std::vector<T*> out;
-        for (auto* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && !c->destroyed() && c->gameObject().activeInHierarchy()) out.push_back(t);
-        return out;
-    }
-    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
-    // A copy of `tmpl` and its children, named "<name>(Clone)", under `parent` (or a root).
-    GameObject& instantiate(const GameObject& tmpl, GameObject* parent = nullptr);
-    // Removed at the end of the frame (or after `delay` game seconds), with its children.
-    void destroy(GameObject* o, float delay = 0);
-    void destroy(Component* c);
-    void dontDestroyOnLoad(GameObject& o);
 
-    // --- Messages ---
-    // Calls `method` on the active object `object` now. Returns whether anyone received it.
-    bool send(std::string_view object, std::string_view method, const Value& arg = {});
-    // Queues a message from any thread; delivered on the main thread at the start of the next frame.
-    void post(std::string object, std::string method, Value arg = {});
+    // --- Objects (see World) ---
+    GameObject& createObject(std::string name, GameObject* parent = nullptr) { return world_.createObject(std::move(name), parent); }
+    GameObject* find(std::string_view name) const { return world_.find(name); }
+    GameObject* findWithTag(std::string_view tag) const { return world_.findWithTag(tag); }
+    std::vector<GameObject*> findAllWithTag(std::string_view tag) const { return world_.findAllWithTag(tag); }
+    GameObject* findAny(std::string_view name) const { return world_.findAny(name); }
+    template <class T>
+    T* findObjectOfType() const { return world_.findObjectOfType<T>(); }
+    template <class T>
+    std::vector<T*> findObjectsOfType() const { return world_.findObjectsOfType<T>(); }
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return world_.objects(); }
+    GameObject& instantiate(const GameObject& tmpl, GameObject* parent = nullptr) { return world_.instantiate(tmpl, parent); }
+    void destroy(GameObject* o, float delay = 0) { world_.destroy(o, delay); }
+    void destroy(Component* c) { world_.destroy(c); }
+    void dontDestroyOnLoad(GameObject& o) { world_.dontDestroyOnLoad(o); }
+    World::BuildScope building() { return world_.building(); }
+
+    // --- Messages (see MessageQueue) ---
+    bool send(std::string_view object, std::string_view method, const Value& arg = {}) {
+        return messages_.send(object, method, arg);
+    }
+    void post(std::string object, std::string method, Value arg = {}) {
+        messages_.post(std::move(object), std::move(method), std::move(arg));
+    }
 
     // --- Frame loop ---
-    // One frame of `unscaledDt` seconds. Headless clocks advance by the same amount.
+    // One frame of `unscaledDt` seconds. Clocks that follow the frames advance by the same amount.
     void step(float unscaledDt);
     // Several frames of `dt` adding up to at least `seconds`.
     void run(double seconds, float dt = 1.0f / 60.0f);
@@ -111,97 +124,36 @@ public:
     // Inside step(): scene loads wait for the end of the frame.
     bool inFrame() const { return inFrame_; }
 
-    // While a scope is open, new components wait for awake/onEnable until it closes, so a
-    // scene builder can wire every field first (as a loaded scene is complete before it wakes).
-    class BuildScope {
-    public:
-        explicit BuildScope(Engine& e) : e_(&e) { ++e_->building_; }
-        BuildScope(BuildScope&& o) noexcept : e_(o.e_) { o.e_ = nullptr; }
-        ~BuildScope() { if (e_ && --e_->building_ == 0) e_->wakePending(); }
-    private:
-        Engine* e_;
-    };
-    BuildScope building() { return BuildScope(*this); }
-
-    // Hooks of the presentation layer: drawing after the frame's logic (and the interface pass).
-    void setRenderHook(std::function<void()> hook) { renderHook_ = std::move(hook); }
-
-    // --- Engine internals used by Component and GameObject ---
-    void registerComponent(Component* c);
-    void onActivationChanged(GameObject& o, bool nowActive);
-    void startRoutine(Component& owner, std::string name, Routine r);
-    void stopRoutine(Component& owner, std::string_view name);
-    void stopAllRoutines(Component& owner);
-    bool routineRunning(const Component& owner, std::string_view name) const;
-    void invoke(Component& owner, std::string method, float delay, float rate);
-    void cancelInvoke(Component& owner, std::string_view method);
-    bool isInvoking(const Component& owner, std::string_view method) const;
-    void componentEnabledChanged(Component& c);
-    // Runs a hook on a component, logging instead of letting an exception stop the frame.
-    void safeCall(Component& c, const char* what, const std::function<void()>& f);
-    // Lifecycle of every component on `o` and below when the object is being destroyed.
-    void destroyNow(GameObject& o);
-    void unloadSceneObjects();  // scene loads: everything that does not survive goes
+    // The scene renderer's visibility pass, run once a frame after the interface pass (also in
+    // runs that draw nothing), so onBecameVisible / onBecameInvisible follow the frames.
+    void setVisibilityPass(std::function<void()> pass) { visibilityPass_ = std::move(pass); }
 
 private:
-    struct Task {
-        Ref<Component> owner;
-        Component* ownerRaw;
-        std::string name;
-        Routine routine;
-        bool cancelled = false;
-        bool running = false;
-    };
-    struct Invocation {
-        Ref<Component> owner;
-        Component* ownerRaw;
-        std::string method;
-        double at;
-        float rate;  // <= 0: once
-        bool cancelled = false;
-    };
-    struct Posted { std::string object, method; Value arg; };
-    struct DelayedDestroy { Ref<GameObject> object; double at; };
+    void replaceService(Service* old, std::unique_ptr<Service> s);
+    template <class F>
+    void eachService(F&& f);
 
-    void wakePending();
-    void wake(Component& c);
-    void runStarts();
-    void runRoutines();
-    void runInvokes();
-    void flushPosted();
-    void finishFrame();
-    void cancelTasksOf(Component& c, bool onlyIfInactive);
-    void collectSubtree(GameObject& o, std::vector<GameObject*>& out);
-    GameObject* cloneTree(const GameObject& src, GameObject* parent, CloneMap& map, bool top);
-
+    Log log_;
     std::unique_ptr<WallClock> wall_;
     std::unique_ptr<RealClock> real_;
     Time time_;
     Input input_;
-    Log log_;
     Random random_;
-    std::unique_ptr<Preferences> prefs_;
-    std::unique_ptr<Resources> resources_;
+    Scheduler scheduler_;
+    World world_;
+    MessageQueue messages_;
     std::unique_ptr<SceneManager> scenes_;
-    std::unique_ptr<PhysicsWorld> physics_;
-    std::unique_ptr<AudioSystem> audio_;
-    std::unique_ptr<Gui> gui_;
     std::unique_ptr<HostActivity> host_;
-
-    std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;  // creation order; destroyed ones are removed at frame end
-    std::vector<Component*> pendingWake_;
-    std::vector<Ref<GameObject>> pendingDestroy_;  // weak: a scene load may destroy them first
-    std::vector<DelayedDestroy> delayedDestroy_;
-    std::vector<Task> tasks_;
-    std::vector<Invocation> invokes_;
-    std::mutex postedMutex_;
-    std::vector<Posted> posted_;
-    std::function<void()> renderHook_;
+    // Owned services in the order they were made; the typed pointers point into them.
+    std::vector<std::unique_ptr<Service>> services_;
+    Preferences* prefs_ = nullptr;
+    Resources* resources_ = nullptr;
+    PhysicsWorld* physics_ = nullptr;
+    AudioSystem* audio_ = nullptr;
+    Gui* gui_ = nullptr;
+    std::function<void()> visibilityPass_;
     double fixedAccumulator_ = 0;
-    int building_ = 0;
     bool quitRequested_ = false;
-    bool paused_ = false;
     bool inFrame_ = false;
 };
 

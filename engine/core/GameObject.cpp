@@ -3,26 +3,34 @@
 #include <algorithm>
 
 #include "engine/core/Component.h"
-#include "engine/core/Engine.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
-GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
+GameObject::GameObject(World& world, std::string name)
+    : world_(&world), engine_(&world.engine()), stamps_(&world.stampCount()), name_(std::move(name)),
+      transformStamp_(world.nextStamp()) {}
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
+bool GameObject::refreshActive() {
+    bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return false;  // then nothing below changes either
+    activeInHierarchy_ = now;
+    for (auto* c : children_) c->refreshActive();
     return true;
+}
+
+uint64_t GameObject::poseStamp() const {
+    uint64_t s = transformStamp_;
+    for (const GameObject* o = parent_; o; o = o->parent_) s = std::max(s, o->transformStamp_);
+    return s;
 }
 
 void GameObject::setActive(bool active) {
     if (active == activeSelf_) return;
-    bool was = activeInHierarchy();
     activeSelf_ = active;
-    bool now = activeInHierarchy();
-    if (was != now) engine_->onActivationChanged(*this, now);
+    if (refreshActive()) world_->activationChanged(*this, activeInHierarchy_);
 }
 
 bool GameObject::persistent() const {
@@ -59,19 +67,20 @@ Vec3 GameObject::position() const { return parent_ ? parent_->transformPoint(loc
 
 void GameObject::setPosition(Vec3 world) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
+    touched();
 }
 
 Quat GameObject::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void GameObject::setRotation(Quat world) {
     localRotation_ = parent_ ? parent_->rotation().inverse() * world : world;
+    touched();
 }
 
 Vec3 GameObject::lossyScale() const { return parent_ ? parent_->lossyScale().scaled(localScale_) : localScale_; }
 
 void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
     if (parent == parent_ || parent == this || (parent && parent->isChildOf(this))) return;
-    bool wasActive = activeInHierarchy();
     Vec3 wp = position();
     Quat wr = rotation();
     Vec3 ws = lossyScale();
@@ -81,6 +90,7 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    touched();
     if (worldPositionStays) {
         setPosition(wp);
         setRotation(wr);
@@ -88,8 +98,7 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
         auto safeDiv = [](float a, float b) { return b != 0 ? a / b : a; };
         localScale_ = {safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z)};
     }
-    bool nowActive = activeInHierarchy();
-    if (wasActive != nowActive) engine_->onActivationChanged(*this, nowActive);
+    if (refreshActive()) world_->activationChanged(*this, activeInHierarchy_);
 }
 
 GameObject* GameObject::findChild(std::string_view path) const {
@@ -107,25 +116,38 @@ GameObject* GameObject::findChild(std::string_view path) const {
     return at == this ? nullptr : const_cast<GameObject*>(at);
 }
 
-void GameObject::attach(std::unique_ptr<Component> c) {
-    c->object_ = this;
+void GameObject::attach(std::unique_ptr<Component> c, HookSet hooks) {
     Component* raw = c.get();
+    raw->lifecycle().join(*this, hooks);
     components_.push_back(std::move(c));
-    engine_->registerComponent(raw);
+    world_->adopt(*raw);
 }
 
-bool GameObject::isDying(const Component* c) const { return c->destroyed_; }
+bool GameObject::isDying(const Component* c) const { return c->destroyed(); }
 
 bool GameObject::sendMessage(std::string_view method, const Value& arg) {
+    MethodId id = findMethod(method);
+    if (id == kNoMethod) return false;  // no handler anywhere was ever registered under it
     std::vector<Ref<Component>> receivers;
     for (auto& c : components_)
-        if (!c->destroyed_ && c->receives(method)) receivers.emplace_back(c.get());
-    for (auto& r : receivers) {
-        if (Component* c = r.get()) {
-            engine_->safeCall(*c, "message", [&] { c->receive(method, arg); });
-        }
-    }
+        if (!c->destroyed() && c->receives(id)) receivers.emplace_back(c.get());
+    for (auto& r : receivers)
+        if (Component* c = r.get()) world_->guard(*c, "message", [&] { c->receive(id, arg); });
     return !receivers.empty();
+}
+
+bool GameObject::Lifecycle::markDestroyed() {
+    if (o_->destroyed_) return false;
+    o_->destroyed_ = true;
+    return true;
+}
+
+void GameObject::Lifecycle::leaveParent() {
+    if (!o_->parent_) return;
+    auto& sib = o_->parent_->children_;
+    sib.erase(std::remove(sib.begin(), sib.end(), o_), sib.end());
+    o_->parent_ = nullptr;
+    o_->refreshActive();
 }
 
 }  // namespace engine

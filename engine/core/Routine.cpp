@@ -3,7 +3,6 @@
 namespace engine {
 
 namespace {
-RoutineClock gClock;
 
 // Resumes `h`; when it finishes and has a parent waiting on it, the parent goes on at once.
 void resumeChain(Routine::Handle h) {
@@ -26,7 +25,7 @@ void resumeChain(Routine::Handle h) {
 }
 
 bool waitOver(const Routine::promise_type& p) {
-    const auto& c = gClock;
+    const RoutineClock& c = *p.clock;
     switch (p.wait) {
     case Routine::Wait::None: return true;
     case Routine::Wait::Scaled: return c.frame > p.frame && c.scaledTime + 1e-9 >= p.until;
@@ -39,13 +38,12 @@ bool waitOver(const Routine::promise_type& p) {
 }
 }  // namespace
 
-RoutineClock& currentRoutineClock() { return gClock; }
-
 void WaitAwaiter::await_suspend(Routine::Handle h) const noexcept {
     auto& p = h.promise();
+    const RoutineClock& c = *p.clock;
     p.wait = kind;
-    p.frame = gClock.frame;
-    p.until = (kind == Routine::Wait::Real ? gClock.realTime : gClock.scaledTime) + seconds;
+    p.frame = c.frame;
+    p.until = (kind == Routine::Wait::Real ? c.realTime : c.scaledTime) + seconds;
 }
 
 void UntilAwaiter::await_suspend(Routine::Handle h) noexcept {
@@ -57,6 +55,7 @@ void UntilAwaiter::await_suspend(Routine::Handle h) noexcept {
 bool Routine::ChildAwaiter::await_suspend(Handle parent) {
     Handle c = child.handle();
     c.promise().parent = parent;
+    c.promise().clock = parent.promise().clock;
     c.resume();  // a child starts at once, like the parent did
     if (c.promise().finished) {
         if (c.promise().error) parent.promise().error = c.promise().error;
@@ -74,8 +73,9 @@ void Routine::ChildAwaiter::await_resume() const {
     if (child.valid() && child.handle().promise().error) std::rethrow_exception(child.handle().promise().error);
 }
 
-bool beginRoutine(Routine& r, std::exception_ptr& error) {
+bool beginRoutine(Routine& r, const RoutineClock& clock, std::exception_ptr& error) {
     if (!r.valid()) return true;
+    r.handle().promise().clock = &clock;
     resumeChain(r.handle());
     error = r.handle().promise().error;
     return r.done();

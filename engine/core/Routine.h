@@ -8,7 +8,9 @@
 //
 // and started on a component with startRoutine("Cekaj", Cekaj(t)). The engine's scheduler
 // resumes it when its wait is over; it ends when its object becomes inactive, when it is
-// stopped by name, or when its component is destroyed.
+// stopped by name, or when its component is destroyed. The scheduler hands its clock to the
+// routine when it starts it, and a wait reads the time from there (a child routine shares
+// its parent's clock), so two engines never share one.
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -16,11 +18,19 @@
 
 namespace engine {
 
+// The times a scheduler's waits read; the scheduler updates it before each step.
+struct RoutineClock {
+    double scaledTime = 0;
+    double realTime = 0;
+    long long frame = 0;
+};
+
 class Routine {
 public:
     enum class Wait { None, Scaled, Real, Frame, Until, Child };
 
     struct promise_type {
+        const RoutineClock* clock = nullptr;  // the scheduler's, set when it begins the routine
         Wait wait = Wait::None;
         double until = 0;          // scaled or real time at which the wait ends
         long long frame = 0;       // frame in which the wait began
@@ -74,15 +84,6 @@ private:
     Handle h_;
 };
 
-// The clocks the waits read; set by the engine that runs the routine.
-struct RoutineClock {
-    double scaledTime = 0;
-    double realTime = 0;
-    long long frame = 0;
-};
-// The clock of the engine currently stepping routines (one engine steps at a time).
-RoutineClock& currentRoutineClock();
-
 struct WaitAwaiter {
     Routine::Wait kind;
     double seconds;
@@ -112,7 +113,8 @@ inline UntilAwaiter waitUntil(std::function<bool()> condition) { return {std::mo
 // has finished. Rethrows nothing: an exception inside the routine finishes it and is returned
 // through `error`.
 bool stepRoutine(Routine& r, std::exception_ptr& error);
-// Starts a fresh routine: runs it up to its first wait. Returns true if it already finished.
-bool beginRoutine(Routine& r, std::exception_ptr& error);
+// Starts a fresh routine on `clock` (which must outlive it): runs it up to its first wait.
+// Returns true if it already finished.
+bool beginRoutine(Routine& r, const RoutineClock& clock, std::exception_ptr& error);
 
 }  // namespace engine

@@ -56,7 +56,7 @@ void SceneManager::endOfFrame() {
 }
 
 void SceneManager::perform(const std::string& name) {
-    engine_.unloadSceneObjects();
+    engine_.world().unloadSceneObjects();
     active_ = name;
     {
         auto scope = engine_.building();

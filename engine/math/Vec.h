@@ -1,6 +1,7 @@
 #pragma once
 // Small value types for positions, directions, rotations and colours.
 #include <cmath>
+#include <numbers>
 
 namespace engine {
 
@@ -54,7 +55,7 @@ struct Quat {
     bool operator==(const Quat&) const = default;
 };
 
-constexpr float kDeg2Rad = 3.14159265358979f / 180.0f;
-constexpr float kRad2Deg = 180.0f / 3.14159265358979f;
+constexpr float kDeg2Rad = std::numbers::pi_v<float> / 180.0f;
+constexpr float kRad2Deg = 180.0f / std::numbers::pi_v<float>;
 
 }  // namespace engine

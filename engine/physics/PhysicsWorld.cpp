@@ -3,13 +3,17 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
+// The engine's accessor lives with the service, so core names no physics type.
+PhysicsWorld& Engine::physics() { return physics_ ? *physics_ : install(physics_, std::make_unique<PhysicsWorld>(world())); }
+
 std::vector<RaycastHit> PhysicsWorld::raycastAll(const Ray& ray, float maxDistance, int layerMask) const {
     std::vector<RaycastHit> hits;
-    for (Collider* c : engine_.findObjectsOfType<Collider>()) {
-        if (!c->enabled()) continue;
+    for (Collider* c : world_.kind<Collider>()) {
+        if (!c->isActiveAndEnabled()) continue;
         int layer = c->gameObject().layer();
         if (layer < 0 || layer > 31 || !(layerMask & (1 << layer))) continue;
         RaycastHit h;

@@ -3,13 +3,15 @@
 #include <limits>
 #include <vector>
 
+#include "engine/core/Service.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
 
-class Engine;
+class World;
 
-class PhysicsWorld {
+// The engine's physics service (Engine::physics()): it walks the world's colliders.
+class PhysicsWorld : public Service {
 public:
     static constexpr int kIgnoreRaycastLayer = 2;
     // Every layer except "Ignore Raycast", as default picks use.
@@ -17,7 +19,7 @@ public:
     static constexpr int kAllLayers = ~0;
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
-    explicit PhysicsWorld(Engine& e) : engine_(e) {}
+    explicit PhysicsWorld(World& world) : world_(world) {}
 
     // The nearest hit along the ray within maxDistance on the layers of `layerMask`.
     bool raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
@@ -33,9 +35,10 @@ public:
     // One fixed step of the simulation. Scene queries need no simulation; moving bodies are
     // integrated here once the games that need them bring them.
     void simulate(float /*dt*/) {}
+    void fixedStep(float dt) override { simulate(dt); }
 
 private:
-    Engine& engine_;
+    World& world_;
 };
 
 }  // namespace engine

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-float Camera::pixelWidth() const { return float(engine().input().screenWidth()); }
-float Camera::pixelHeight() const { return float(engine().input().screenHeight()); }
+float Camera::pixelWidth() const { return float(input().screenWidth()); }
+float Camera::pixelHeight() const { return float(input().screenHeight()); }
 
 Ray Camera::screenPointToRay(Vec2 s) const {
     float vx = s.x / pixelWidth() - 0.5f, vy = s.y / pixelHeight() - 0.5f;
@@ -44,15 +44,15 @@ Vec3 Camera::screenToWorldPoint(Vec3 s) const {
 }
 
 Camera* Camera::main(const Engine& e) {
-    for (Camera* c : e.findObjectsOfType<Camera>())
-        if (c->enabled() && c->gameObject().compareTag("MainCamera")) return c;
+    for (Camera* c : e.world().kind<Camera>())
+        if (c->isActiveAndEnabled() && c->gameObject().compareTag("MainCamera")) return c;
     return nullptr;
 }
 
 std::vector<Camera*> Camera::all(const Engine& e) {
     std::vector<Camera*> out;
-    for (Camera* c : e.findObjectsOfType<Camera>())
-        if (c->enabled()) out.push_back(c);
+    for (Camera* c : e.world().kind<Camera>())
+        if (c->isActiveAndEnabled()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     return out;
 }

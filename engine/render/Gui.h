@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Service.h"
 #include "engine/render/Color.h"
 #include "engine/render/Geometry.h"
 
@@ -17,7 +18,8 @@ struct GuiStyle {
     bool wordWrap = true;
 };
 
-class Gui {
+// The engine's interface-pass service (Engine::gui()).
+class Gui : public Service {
 public:
     struct Label {
         RectF rect;
@@ -28,6 +30,7 @@ public:
     const std::vector<Label>& labels() const { return labels_; }
     // The engine clears the list before each interface pass.
     void beginPass() { labels_.clear(); }
+    void beforeInterfacePass() override { beginPass(); }
 
 private:
     std::vector<Label> labels_;

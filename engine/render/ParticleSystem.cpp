@@ -18,7 +18,7 @@ void ParticleSystem::onEnable() {
 }
 
 void ParticleSystem::emit(int count) {
-    auto& rnd = engine().random();
+    auto& rnd = random();
     GameObject& g = gameObject();
     for (int i = 0; i < count && int(particles_.size()) < maxParticles; ++i) {
         float a = rnd.range(-spreadDegrees, spreadDegrees) * kDeg2Rad;
@@ -37,7 +37,7 @@ void ParticleSystem::emit(int count) {
 }
 
 void ParticleSystem::update() {
-    float dt = engine().time().deltaTime();
+    float dt = time().deltaTime();
     if (dt <= 0) return;
     if (playing_ && emissionRate > 0) {
         emitDebt_ += emissionRate * dt;

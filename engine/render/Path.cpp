@@ -21,6 +21,7 @@ void Path::ensureStarted(float x, float y) {
 }
 
 Path& Path::moveTo(float x, float y) {
+    changed();
     // A move right after a move replaces it: an empty subpath has nothing to draw.
     if (!verbs_.empty() && verbs_.back() == Verb::Move) {
         points_.back() = {x, y};
@@ -34,6 +35,7 @@ Path& Path::moveTo(float x, float y) {
 }
 
 Path& Path::lineTo(float x, float y) {
+    changed();
     if (!open_ && verbs_.empty()) return moveTo(x, y);
     ensureStarted(x, y);
     verbs_.push_back(Verb::Line);
@@ -42,6 +44,7 @@ Path& Path::lineTo(float x, float y) {
 }
 
 Path& Path::quadTo(float cx, float cy, float x, float y) {
+    changed();
     ensureStarted(cx, cy);
     verbs_.push_back(Verb::Quad);
     points_.push_back({cx, cy});
@@ -50,6 +53,7 @@ Path& Path::quadTo(float cx, float cy, float x, float y) {
 }
 
 Path& Path::cubicTo(float c1x, float c1y, float c2x, float c2y, float x, float y) {
+    changed();
     ensureStarted(c1x, c1y);
     verbs_.push_back(Verb::Cubic);
     points_.push_back({c1x, c1y});
@@ -183,6 +187,7 @@ Path& Path::addStar(float cx, float cy, int points, float outerRadius, float inn
 }
 
 Path& Path::addPath(const Path& other) {
+    changed();
     if (other.empty()) return *this;
     // A trailing bare move would otherwise swallow the first point of `other`.
     if (!verbs_.empty() && verbs_.back() == Verb::Move) {
@@ -197,13 +202,17 @@ Path& Path::addPath(const Path& other) {
 }
 
 void Path::clear() {
+    changed();
     verbs_.clear();
     points_.clear();
     open_ = false;
 }
 
 RectF Path::bounds() const {
-    if (points_.empty()) return {};
+    if (boundsKnown_) return bounds_;
+    boundsKnown_ = true;
+    bounds_ = {};
+    if (points_.empty()) return bounds_;
     float x0 = points_[0].x, x1 = x0, y0 = points_[0].y, y1 = y0;
     for (const Point& p : points_) {
         x0 = std::min(x0, p.x);
@@ -211,7 +220,8 @@ RectF Path::bounds() const {
         y0 = std::min(y0, p.y);
         y1 = std::max(y1, p.y);
     }
-    return {x0, y0, x1 - x0, y1 - y0};
+    bounds_ = {x0, y0, x1 - x0, y1 - y0};
+    return bounds_;
 }
 
 void Path::flatten(float tolerance, std::vector<Contour>& out) const {

@@ -57,6 +57,7 @@ public:
     void clear();
     bool empty() const { return verbs_.empty(); }
     // Bounds of every stored point, control points included (so never smaller than the shape).
+    // Kept until the path changes: renderers ask for them every frame.
     RectF bounds() const;
     std::span<const Verb> verbs() const { return verbs_; }
     std::span<const Point> points() const { return points_; }
@@ -72,6 +73,7 @@ public:
 
 private:
     void ensureStarted(float x, float y);
+    void changed() { boundsKnown_ = false; }
     size_t flattenFrom(float tolerance, std::vector<Contour>& out, size_t first) const;
     void arcSegments(float cx, float cy, float rx, float ry, float a0, float sweep);
 
@@ -79,6 +81,8 @@ private:
     std::vector<Point> points_;
     Point start_{};       // start of the current subpath
     bool open_ = false;   // a subpath is in progress
+    mutable RectF bounds_{};
+    mutable bool boundsKnown_ = false;
 };
 
 }  // namespace engine

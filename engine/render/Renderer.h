@@ -2,12 +2,17 @@
 // Something drawn for an object. A renderer draws in its object's local space (x right, y up,
 // world units); the scene renderer sets the canvas transform from the object's transform and
 // the camera. Drawing order: sorting layer, then order in layer, then far before near.
+// Every renderer is on the world's list of renderers from the moment it is added, and the
+// scene renderer walks that list; each renderer keeps where its object's axes land in the
+// world until the object (or an ancestor) moves.
+#include <cstdint>
 #include <memory>
 
-#include "engine/animation/ColorTarget.h"
+#include "engine/render/ColorTarget.h"
 #include "engine/core/Component.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Geometry.h"
+#include "engine/math/Vec.h"
 #include "engine/render/Material.h"
 
 namespace engine {
@@ -41,9 +46,20 @@ public:
     Color animatedColor() const override { return color; }
     void setAnimatedColor(const Color& c) override { color = c; }
 
+    // The object's position, origin and x and y axis ends in world space, as of pose stamp
+    // `stamp` (see GameObject::poseStamp); worked out again only when the object has moved.
+    struct Placement {
+        bool known = false;
+        uint64_t stamp = 0;
+        Vec3 position, origin, xEnd, yEnd;
+    };
+    const Placement& placement() const;
+
 private:
     friend class SceneRenderer;
+    mutable Placement placement_;
     bool visible_ = false;
+    uint64_t seenInPass_ = 0;  // the visibility pass that last saw it on screen
 };
 
 }  // namespace engine

@@ -19,21 +19,22 @@ SceneRenderer::SceneRenderer(Engine& e)
 }
 
 SceneRenderer::~SceneRenderer() {
-    engine_.setRenderHook(nullptr);
+    if (attached_) engine_.setVisibilityPass(nullptr);
 }
 
 void SceneRenderer::attach() {
-    engine_.setRenderHook([this] { updateVisibility(); });
+    engine_.setVisibilityPass([this] { updateVisibility(); });
+    attached_ = true;
 }
 
 Affine SceneRenderer::localToImage(const Camera& cam, const Renderer& r, float w, float h, float& ppu) const {
-    const GameObject& g = r.gameObject();
-    auto toImage = [&](Vec3 local) {
-        Vec3 s = cam.worldToScreenPoint(g.transformPoint(local));
+    const auto& at = r.placement();
+    auto toImage = [&](Vec3 world) {
+        Vec3 s = cam.worldToScreenPoint(world);
         // Screen has y up from the bottom; the image has rows from the top.
         return Point{s.x * w / cam.pixelWidth(), h - s.y * h / cam.pixelHeight()};
     };
-    Point o = toImage({0, 0, 0}), x = toImage({1, 0, 0}), y = toImage({0, 1, 0});
+    Point o = toImage(at.origin), x = toImage(at.xEnd), y = toImage(at.yEnd);
     Affine m = Affine::fromPoints(o, x, y);
     ppu = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
     return m;
@@ -55,13 +56,16 @@ struct Item {
     size_t order;
 };
 
-std::vector<Item> gather(Engine& e, const Camera& cam) {
+// The renderers `cam` draws, in drawing order.
+std::vector<Item> gather(World& world, const Camera& cam) {
     std::vector<Item> items;
     size_t n = 0;
-    for (Renderer* r : e.findObjectsOfType<Renderer>()) {
+    Vec3 eye = cam.gameObject().position(), forward = cam.forward();
+    for (Renderer* r : world.kind<Renderer>()) {
+        if (r->destroyed() || !r->gameObject().activeInHierarchy()) continue;
         ++n;
         if (!r->enabled() || !cam.drawsLayer(r->gameObject().layer())) continue;
-        float depth = Vec3::dot(r->gameObject().position() - cam.gameObject().position(), cam.forward());
+        float depth = Vec3::dot(r->placement().position - eye, forward);
         if (depth < cam.nearClipPlane || depth > cam.farClipPlane) continue;
         items.push_back({r, depth, n});
     }
@@ -77,30 +81,34 @@ std::vector<Item> gather(Engine& e, const Camera& cam) {
 }  // namespace
 
 void SceneRenderer::updateVisibility() {
+    World& world = engine_.world();
     float w = float(engine_.input().screenWidth()), h = float(engine_.input().screenHeight());
-    std::vector<Renderer*> seen;
+    uint64_t pass = world.nextStamp();  // unique in this world, so no mark is mistaken for this pass's
     for (Camera* cam : Camera::all(engine_)) {
-        for (const Item& it : gather(engine_, *cam)) {
+        for (const Item& it : gather(world, *cam)) {
             float ppu;
             Affine m = localToImage(*cam, *it.r, w, h, ppu);
-            if (onScreen(m, it.r->localBounds(), w, h)) seen.push_back(it.r);
+            if (onScreen(m, it.r->localBounds(), w, h)) it.r->seenInPass_ = pass;
         }
     }
-    std::vector<Ref<Renderer>> all;
-    for (Renderer* r : engine_.findObjectsOfType<Renderer>()) all.emplace_back(r);
-    for (auto& ref : all) {
+    // The ones whose visibility changes, held weakly: a callback may destroy others.
+    std::vector<Ref<Renderer>> changed;
+    for (Renderer* r : world.kind<Renderer>()) {
+        if (r->destroyed() || !r->gameObject().activeInHierarchy()) continue;
+        if ((r->seenInPass_ == pass) != r->visible_) changed.emplace_back(r);
+    }
+    for (auto& ref : changed) {
         Renderer* r = ref.get();
         if (!r) continue;
-        bool now = std::find(seen.begin(), seen.end(), r) != seen.end();
-        if (now == r->visible_) continue;
+        bool now = r->seenInPass_ == pass;
         r->visible_ = now;
         std::vector<Ref<Component>> comps;
         for (auto& c : r->gameObject().components()) comps.emplace_back(c.get());
         for (auto& cr : comps) {
             Component* c = cr.get();
             if (!c || !c->isActiveAndEnabled()) continue;
-            engine_.safeCall(*c, now ? "onBecameVisible" : "onBecameInvisible",
-                             [&] { now ? c->onBecameVisible() : c->onBecameInvisible(); });
+            world.guard(*c, now ? "onBecameVisible" : "onBecameInvisible",
+                        [&] { now ? c->onBecameVisible() : c->onBecameInvisible(); });
         }
     }
 }
@@ -117,7 +125,7 @@ void SceneRenderer::render(Image& target) {
     for (Camera* cam : cams) {
         canvas.resetTransform();
         if (cam->clearColor) canvas.clear(cam->backgroundColor);
-        for (const Item& it : gather(engine_, *cam)) {
+        for (const Item& it : gather(engine_.world(), *cam)) {
             float ppu;
             Affine m = localToImage(*cam, *it.r, float(W), float(H), ppu);
             if (!onScreen(m, it.r->localBounds(), float(W), float(H)) && it.r->localBounds().w > 0) continue;
@@ -153,10 +161,10 @@ void SceneRenderer::drawLabels(Canvas& c) {
     }
 }
 
-bool SceneRenderer::screenshot(const std::filesystem::path& file, std::string& error) {
+bool SceneRenderer::screenshot(const std::filesystem::path& file, std::string* error) {
     Image img;
     render(img);
-    return img.savePng(file, &error);
+    return img.savePng(file, error);
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // Draws what the cameras see into an image, then the interface pass's labels on top, and
 // keeps every renderer's visibility (with onBecameVisible / onBecameInvisible) up to date
-// each frame, also in runs that draw nothing.
+// each frame, also in runs that draw nothing. Both walk the world's list of renderers (each
+// renderer joins it once, when it is added) and the list of cameras.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -23,12 +24,13 @@ public:
     explicit SceneRenderer(Engine& e);
     ~SceneRenderer();
 
-    // Install on the engine: visibility is then updated at the end of every frame.
+    // Install on the engine: visibility is then updated at the end of every frame (until this
+    // renderer goes).
     void attach();
     void updateVisibility();
     // Draws the current frame at the engine's screen size (or the image's size when given).
     void render(Image& target);
-    bool screenshot(const std::filesystem::path& file, std::string& error);
+    bool screenshot(const std::filesystem::path& file, std::string* error = nullptr);
     TextRenderer& text() { return *text_; }
     FontLibrary& fonts() { return *fonts_; }
     // Renderers drawn by the last render() (tests, benchmarks).
@@ -41,6 +43,7 @@ private:
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<TextRenderer> text_;
     int lastDrawn_ = 0;
+    bool attached_ = false;
 };
 
 }  // namespace engine

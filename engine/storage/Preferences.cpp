@@ -9,9 +9,15 @@
 #include <limits>
 #include <system_error>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace engine {
+
+// The engine's accessors live with the service, so core names no storage type.
+Preferences& Engine::prefs() { return prefs_ ? *prefs_ : install(prefs_, std::make_unique<Preferences>()); }
+
+void Engine::setPrefs(std::unique_ptr<Preferences> p) { install(prefs_, p ? std::move(p) : std::make_unique<Preferences>()); }
 
 namespace fs = std::filesystem;
 
@@ -127,7 +133,7 @@ fs::path withSuffix(const fs::path& file, const char* suffix) {
 
 // Renames `file` and its companions to "<file>.corrupt-<stamp>[-n]" (+ the same companion
 // suffixes), never over an existing file. Sets `aside` as soon as the main file has moved.
-bool moveAside(const fs::path& file, fs::path& aside, std::string& error) {
+bool moveAside(const fs::path& file, fs::path& aside, std::string* error) {
     std::error_code ec;
     const std::string base = file.string() + ".corrupt-" + timestamp();
     fs::path target;
@@ -140,7 +146,7 @@ bool moveAside(const fs::path& file, fs::path& aside, std::string& error) {
     }
     fs::rename(file, target, ec);
     if (ec) {
-        error = "renaming it to '" + target.string() + "' failed: " + ec.message();
+        if (error) *error = "renaming it to '" + target.string() + "' failed: " + ec.message();
         return false;
     }
     aside = target;
@@ -150,7 +156,7 @@ bool moveAside(const fs::path& file, fs::path& aside, std::string& error) {
         fs::rename(companion, withSuffix(target, suffix), ec);
         if (ec) {
             // A journal left beside a fresh file would be applied to it: do not start one there.
-            error = "moving its companion '" + companion.string() + "' failed: " + ec.message();
+            if (error) *error = "moving its companion '" + companion.string() + "' failed: " + ec.message();
             return false;
         }
     }
@@ -192,7 +198,7 @@ Preferences::Preferences(const fs::path& file, Log* log) : log_(log) {
     }
 
     std::string why;
-    OpenResult result = openFile(file, why);
+    OpenResult result = openFile(file, &why);
     if (result == OpenResult::Ok) return;
     if (result == OpenResult::ReadOnly) {
         moveToMemory("the store file '" + name + "' is read-only");
@@ -206,7 +212,7 @@ Preferences::Preferences(const fs::path& file, Log* log) : log_(log) {
 
     // The file is there but is no usable store: keep it aside, never delete it.
     std::string moveError;
-    if (!moveAside(file, movedAside_, moveError)) {
+    if (!moveAside(file, movedAside_, &moveError)) {
         recovered_ = !movedAside_.empty();
         const std::string where = movedAside_.empty() ? "the file was left as it is"
                                                       : "the file itself was moved to '" + movedAside_.string() + "'";
@@ -217,7 +223,7 @@ Preferences::Preferences(const fs::path& file, Log* log) : log_(log) {
     }
     recovered_ = true;
     std::string freshWhy;
-    if (openFile(file, freshWhy) == OpenResult::Ok) {
+    if (openFile(file, &freshWhy) == OpenResult::Ok) {
         report("Preferences: the store file '" + name + "' was unusable, " + why + "; moved it to '" +
                movedAside_.string() + "' and started a fresh, empty store");
         return;
@@ -231,10 +237,10 @@ Preferences::~Preferences() {
     closeDb();
 }
 
-Preferences::OpenResult Preferences::openFile(const fs::path& file, std::string& why) {
+Preferences::OpenResult Preferences::openFile(const fs::path& file, std::string* why) {
     closeDb();
     const auto fail = [&](int rc, const std::string& what) {
-        why = what + ": " + errorText(db_, rc);
+        if (why) *why = what + ": " + errorText(db_, rc);
         OpenResult result = notTheFilesFault(rc) ? OpenResult::Unavailable : OpenResult::Unusable;
         closeDb();
         return result;
@@ -249,7 +255,7 @@ Preferences::OpenResult Preferences::openFile(const fs::path& file, std::string&
     rc = query(db_, "PRAGMA quick_check", [&](sqlite3_stmt* s) { problems.push_back(columnText(s, 0)); });
     if (rc != SQLITE_OK) return fail(rc, "it cannot be read");
     if (problems.size() != 1 || problems[0] != "ok") {
-        why = "it is damaged: " + (problems.empty() ? std::string("no integrity result") : problems[0]);
+        if (why) *why = "it is damaged: " + (problems.empty() ? std::string("no integrity result") : problems[0]);
         closeDb();
         return OpenResult::Unusable;
     }
@@ -269,7 +275,7 @@ Preferences::OpenResult Preferences::openFile(const fs::path& file, std::string&
     if (rc != SQLITE_OK) return fail(rc, "its header cannot be read");
     const bool fresh = objects.empty() && (applicationId == 0 || applicationId == kApplicationId);
     if (!fresh && !(objects.size() == 1 && ours && applicationId == kApplicationId)) {
-        why = "it is a database but not a preferences store: it holds " +
+        if (why) *why = "it is a database but not a preferences store: it holds " +
               (objects.empty() ? std::string("no table and a foreign application id") : objects[0]) +
               (objects.size() > 1 ? " and " + std::to_string(objects.size() - 1) + " more objects" : "");
         closeDb();
@@ -280,7 +286,7 @@ Preferences::OpenResult Preferences::openFile(const fs::path& file, std::string&
         rc = query(db_, kCountBadRows, [&](sqlite3_stmt* s) { bad = sqlite3_column_int64(s, 0); });
         if (rc != SQLITE_OK) return fail(rc, "its table cannot be read");
         if (bad > 0) {
-            why = "it holds entries of an unknown type or with an invalid value: " + std::to_string(bad);
+            if (why) *why = "it holds entries of an unknown type or with an invalid value: " + std::to_string(bad);
             closeDb();
             return OpenResult::Unusable;
         }
@@ -320,7 +326,7 @@ bool Preferences::openMemory() {
     closeDb();
     std::string why;
     if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
-        exec(db_, kCreateTable) == SQLITE_OK && prepareStatements(why))
+        exec(db_, kCreateTable) == SQLITE_OK && prepareStatements(&why))
         return true;
     report("Preferences: cannot create an in-memory store: " + errorText(db_, SQLITE_NOMEM) +
            "; preferences are neither kept nor saved");
@@ -328,7 +334,7 @@ bool Preferences::openMemory() {
     return false;
 }
 
-bool Preferences::prepareStatements(std::string& why) {
+bool Preferences::prepareStatements(std::string* why) {
     const struct {
         sqlite3_stmt** stmt;
         const char* sql;
@@ -341,7 +347,7 @@ bool Preferences::prepareStatements(std::string& why) {
     for (const auto& s : statements) {
         const int rc = sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr);
         if (rc != SQLITE_OK) {
-            why = "cannot prepare its statements: " + errorText(db_, rc);
+            if (why) *why = "cannot prepare its statements: " + errorText(db_, rc);
             return false;
         }
     }
@@ -373,7 +379,7 @@ void Preferences::moveToMemory(const std::string& why) {
     closeDb();
     db_ = memory;
     std::string prepareWhy;
-    if (!db_ || (!copied && exec(db_, kCreateTable) != SQLITE_OK) || !prepareStatements(prepareWhy)) {
+    if (!db_ || (!copied && exec(db_, kCreateTable) != SQLITE_OK) || !prepareStatements(&prepareWhy)) {
         closeDb();
         openMemory();
         copied = false;

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Service.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -26,7 +28,8 @@ namespace engine {
 
 class Log;
 
-class Preferences {
+// Also the engine's storage service (Engine::prefs()).
+class Preferences : public Service {
 public:
     enum class Type { Int, Float, String };
     // `text` is the value as a dump writes it: an int in decimal, a float as the shortest text that
@@ -81,9 +84,9 @@ private:
     // Unusable: no store in that file. Unavailable: the file may be fine but cannot be used now.
     enum class OpenResult { Ok, ReadOnly, Unusable, Unavailable };
 
-    OpenResult openFile(const std::filesystem::path& file, std::string& why);
+    OpenResult openFile(const std::filesystem::path& file, std::string* why);
     bool openMemory();
-    bool prepareStatements(std::string& why);
+    bool prepareStatements(std::string* why);
     void closeDb();
     void moveToMemory(const std::string& why);
     template <class Bind>

@@ -4,9 +4,13 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace engine {
+
+// The engine's accessor lives with the service, so core names no storage type.
+Resources& Engine::resources() { return resources_ ? *resources_ : install(resources_, std::make_unique<Resources>()); }
 
 namespace fs = std::filesystem;
 

@@ -16,11 +16,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Service.h"
+
 namespace engine {
 
 class Log;
 
-class Resources {
+// Also one of the engine's services (Engine::resources()).
+class Resources : public Service {
 public:
     explicit Resources(std::filesystem::path root = defaultRoot());
 

@@ -58,18 +58,18 @@ bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 }  // namespace
 
-XmlTable XmlTable::parse(std::string_view xml) {
+XmlTable XmlTable::parse(std::string_view xml, std::string* error) {
     XmlTable table;
     pugi::xml_document doc;
     const pugi::xml_parse_result result =
         doc.load_buffer(xml.data(), xml.size(), kParseOptions, pugi::encoding_auto);
     const pugi::xml_node root = doc.document_element();
     if (result.status == pugi::status_no_document_element || (result && !root)) {
-        table.error_ = "XML parse error: no root element";
+        if (error) *error = "XML parse error: no root element";
         return table;
     }
     if (!result) {
-        table.error_ = describeError(result, xml);
+        if (error) *error = describeError(result, xml);
         return table;
     }
     table.ok_ = true;

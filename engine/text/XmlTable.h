@@ -23,12 +23,11 @@ class XmlTable {
 public:
     XmlTable() = default;
 
-    // Parses `xml`. On a parse error: ok() is false, error() says what and where
-    // (line/column/offset), size() is 0.
-    static XmlTable parse(std::string_view xml);
+    // Parses `xml`. On a parse error: ok() is false, size() is 0 and `error` (when given) says
+    // what and where (line/column/offset).
+    static XmlTable parse(std::string_view xml, std::string* error = nullptr);
 
     bool ok() const { return ok_; }
-    const std::string& error() const { return error_; }
 
     size_t size() const { return entries_.size(); }
 
@@ -59,7 +58,6 @@ private:
     };
 
     bool ok_ = false;
-    std::string error_;
     std::string rootName_;
     std::vector<Entry> entries_;
 };

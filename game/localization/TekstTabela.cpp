@@ -21,8 +21,9 @@ TekstTabela TekstTabela::ucitaj(engine::Engine& e, const std::string& folder) {
         e.log().error("Nema tabele " + folder + t.jezik_);
         return t;
     }
-    t.tabela_ = engine::XmlTable::parse(*xml);
-    if (!t.tabela_.ok()) e.log().error("Tabela " + folder + t.jezik_ + " nije ispravna: " + t.tabela_.error());
+    std::string zasto;
+    t.tabela_ = engine::XmlTable::parse(*xml, &zasto);
+    if (!t.tabela_.ok()) e.log().error("Tabela " + folder + t.jezik_ + " nije ispravna: " + zasto);
     return t;
 }
 

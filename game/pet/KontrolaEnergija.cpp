@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Material.h"
@@ -42,76 +43,80 @@ KontrolaEnergija::KontrolaEnergija() {
     on("IzracnajEnergijuKupatila", &KontrolaEnergija::IzracnajEnergijuKupatila);
 }
 
-// ---------------------------------------------------------------- showing a need
+// ---------------------------------------------------------------- the five needs
 
-void KontrolaEnergija::postaviMeter(const std::shared_ptr<engine::Material>& m, float level) {
+const KontrolaEnergija::Opis KontrolaEnergija::kPotrebe[kBrojPotreba] = {
+    {&Kljuc::EnergijaSpavacaSoba, &KontrolaEnergija::energijaSpavacaSobaText, &KontrolaEnergija::spavacaSobaCutof,
+     &KontrolaEnergija::ikoniceSpavaca, Prag::Iznad49,
+     [](const KontrolaEnergija& k) { return k.energijaSpavacaSoba; },
+     [](KontrolaEnergija& k, int v) { k.energijaSpavacaSoba = float(v); }},
+    {&Kljuc::EnergijaSobaIgra, &KontrolaEnergija::energijaSobazaIgranjeText, &KontrolaEnergija::sobaZaIgruCutof,
+     &KontrolaEnergija::ikoniceSobaZaIgru, Prag::Iznad49,
+     [](const KontrolaEnergija& k) { return k.energijaSobaIgra; },
+     [](KontrolaEnergija& k, int v) { k.energijaSobaIgra = float(v); }},
+    {&Kljuc::EnergijaSobaDress, &KontrolaEnergija::energijaSobaDressText, &KontrolaEnergija::sobaZaDressCutof,
+     &KontrolaEnergija::ikoniceDressUpSoba, Prag::Ispod50,
+     [](const KontrolaEnergija& k) { return float(k.energijaSobaDress); },
+     [](KontrolaEnergija& k, int v) { k.energijaSobaDress = v; }},
+    {&Kljuc::EnergijaKuhinja, &KontrolaEnergija::energijaKuhinjaText, &KontrolaEnergija::kuhinjaCutof,
+     &KontrolaEnergija::ikoniceKuhinja, Prag::Iznad49,
+     [](const KontrolaEnergija& k) { return k.energijaKuhinja; },
+     [](KontrolaEnergija& k, int v) { k.energijaKuhinja = float(v); }},
+    {&Kljuc::EnergijaKupatilo, &KontrolaEnergija::energijaKupatiloText, &KontrolaEnergija::kupatiloCutof,
+     &KontrolaEnergija::ikoniceKupatilo, Prag::Ispod50,
+     [](const KontrolaEnergija& k) { return float(k.energijaKupatilo); },
+     [](KontrolaEnergija& k, int v) { k.energijaKupatilo = v; }},
+};
+
+void KontrolaEnergija::postaviMeter(Potreba p) {
+    const auto& m = this->*kPotrebe[p].meter;
     if (!m) return;
-    float v = 1.0f - level / 100.0f;
+    float v = 1.0f - nivo(p) / 100.0f;
     if (v <= 0.01f) v = 0.02f;  // a full meter keeps a sliver of its edge
     m->setFloat("_Cutoff", v);
 }
 
-void KontrolaEnergija::postaviIkonice(const std::vector<engine::Ref<engine::GameObject>>& par, float level, Prag prag) {
-    bool nisko = prag == Prag::Iznad49 ? !(level > 49) : level < 50;
+void KontrolaEnergija::postaviIkonice(Potreba p) {
+    const auto& par = this->*kPotrebe[p].ikonice;
+    const float level = nivo(p);
+    bool nisko = kPotrebe[p].prag == Prag::Iznad49 ? !(level > 49) : level < 50;
     if (par.size() > 0 && par[0]) par[0]->setActive(!nisko);
     if (par.size() > 1 && par[1]) par[1]->setActive(nisko);
 }
 
-void KontrolaEnergija::postaviTekst(const engine::Ref<engine::TextMesh>& t, float level) {
-    if (engine::TextMesh* tm = t.get()) tm->text = std::to_string(int(level)) + "%";
+void KontrolaEnergija::postaviTekst(Potreba p) {
+    if (engine::TextMesh* tm = (this->*kPotrebe[p].tekst).get()) tm->text = std::to_string(int(nivo(p))) + "%";
 }
 
-void KontrolaEnergija::sacuvaj(const IntPref& kljuc, float level) { kljuc.set(prefs(), int(level)); }
-
-void KontrolaEnergija::prikaziSpavanje() {
-    postaviMeter(spavacaSobaCutof, energijaSpavacaSoba);
-    postaviIkonice(ikoniceSpavaca, energijaSpavacaSoba, Prag::Iznad49);
-    postaviTekst(energijaSpavacaSobaText, energijaSpavacaSoba);
-    sacuvaj(Kljuc::EnergijaSpavacaSoba, energijaSpavacaSoba);
+void KontrolaEnergija::prikazi(Potreba p) {
+    postaviMeter(p);
+    postaviIkonice(p);
+    postaviTekst(p);
 }
 
-void KontrolaEnergija::prikaziIgru() {
-    postaviMeter(sobaZaIgruCutof, energijaSobaIgra);
-    postaviIkonice(ikoniceSobaZaIgru, energijaSobaIgra, Prag::Iznad49);
-    postaviTekst(energijaSobazaIgranjeText, energijaSobaIgra);
-    sacuvaj(Kljuc::EnergijaSobaIgra, energijaSobaIgra);
+void KontrolaEnergija::sacuvaj(Potreba p) {
+    // Every write is a commit of its own, and a need often stands still (full, empty, or back
+    // from a short pause): a level the store already holds is not written again.
+    const IntPref& kljuc = *kPotrebe[p].kljuc;
+    const int v = int(nivo(p));
+    const int nijeTo = v == std::numeric_limits<int>::max() ? v - 1 : v + 1;  // absent or not an integer
+    if (prefs().getInt(kljuc.key, nijeTo) == v) return;
+    kljuc.set(prefs(), v);
 }
 
-void KontrolaEnergija::prikaziDress() {
-    postaviMeter(sobaZaDressCutof, float(energijaSobaDress));
-    postaviIkonice(ikoniceDressUpSoba, float(energijaSobaDress), Prag::Ispod50);
-    postaviTekst(energijaSobaDressText, float(energijaSobaDress));
-    sacuvaj(Kljuc::EnergijaSobaDress, float(energijaSobaDress));
-}
-
-void KontrolaEnergija::prikaziKuhinju() {
-    postaviMeter(kuhinjaCutof, energijaKuhinja);
-    postaviIkonice(ikoniceKuhinja, energijaKuhinja, Prag::Iznad49);
-    postaviTekst(energijaKuhinjaText, energijaKuhinja);
-    sacuvaj(Kljuc::EnergijaKuhinja, energijaKuhinja);
-}
-
-void KontrolaEnergija::prikaziKupatilo() {
-    postaviMeter(kupatiloCutof, float(energijaKupatilo));
-    postaviIkonice(ikoniceKupatilo, float(energijaKupatilo), Prag::Ispod50);
-    postaviTekst(energijaKupatiloText, float(energijaKupatilo));
-    sacuvaj(Kljuc::EnergijaKupatilo, float(energijaKupatilo));
+void KontrolaEnergija::prikaziISacuvaj(Potreba p) {
+    prikazi(p);
+    sacuvaj(p);
 }
 
 // ---------------------------------------------------------------- lifecycle
 
 void KontrolaEnergija::awake() {
-    const auto& p = prefs();
-    energijaSpavacaSoba = float(Kljuc::EnergijaSpavacaSoba.get(p));
-    energijaSobaIgra = float(Kljuc::EnergijaSobaIgra.get(p));
-    energijaSobaDress = Kljuc::EnergijaSobaDress.get(p);
-    energijaKuhinja = float(Kljuc::EnergijaKuhinja.get(p));
-    energijaKupatilo = Kljuc::EnergijaKupatilo.get(p);
-    postaviTekst(energijaSpavacaSobaText, energijaSpavacaSoba);
-    postaviTekst(energijaSobazaIgranjeText, energijaSobaIgra);
-    postaviTekst(energijaSobaDressText, float(energijaSobaDress));
-    postaviTekst(energijaKuhinjaText, energijaKuhinja);
-    postaviTekst(energijaKupatiloText, float(energijaKupatilo));
+    for (int i = 0; i < kBrojPotreba; ++i) {
+        const Opis& o = kPotrebe[i];
+        o.postavi(*this, o.kljuc->get(prefs()));
+        postaviTekst(Potreba(i));
+    }
 }
 
 void KontrolaEnergija::onEnable() { IzracnajEnergijuKupatila(); }
@@ -144,12 +149,8 @@ void KontrolaEnergija::onApplicationPause(bool paused) {
     onResume = true;
     log().info("****** Vraca se u IGRU ***** ");
     if (blokadaPriUlasku && !tutorijalUklj) {
-        const auto& p = prefs();
-        energijaSpavacaSoba = float(Kljuc::EnergijaSpavacaSoba.get(p, 0));
-        energijaSobaIgra = float(Kljuc::EnergijaSobaIgra.get(p, 0));
-        energijaSobaDress = Kljuc::EnergijaSobaDress.get(p, 0);
-        energijaKuhinja = float(Kljuc::EnergijaKuhinja.get(p, 0));
-        energijaKupatilo = Kljuc::EnergijaKupatilo.get(p, 0);
+        // Every level is read again, food too, with 0 for one that is missing.
+        for (const Opis& o : kPotrebe) o.postavi(*this, o.kljuc->get(prefs(), 0));
         nadoknadiSve();
     }
     Komunikacija::pozvaneReklame = false;
@@ -176,13 +177,14 @@ void KontrolaEnergija::nadoknadiSpavanje() {
         energijaSpavacaSoba = pomeri(energijaSpavacaSoba, ostavljen == "ne" ? -(m / 5) : 2 * m);
         KM::SpavaJojSe = energijaSpavacaSoba <= 49;
         energijaSpavacaSoba = clamp100(energijaSpavacaSoba);
-        postaviTekst(energijaSpavacaSobaText, energijaSpavacaSoba);
-        sacuvaj(Kljuc::EnergijaSpavacaSoba, energijaSpavacaSoba);
+        postaviTekst(Spavanje);
+        sacuvaj(Spavanje);
     }
-    postaviMeter(spavacaSobaCutof, energijaSpavacaSoba);
+    // An unknown record leaves the level, its text and its stored value as they were.
+    postaviMeter(Spavanje);
     if (energijaSpavacaSoba == 0) KM::SpavaJojSe = true;
     KM::DaLiHoceDaSpava = energijaSpavacaSoba <= 99;
-    postaviIkonice(ikoniceSpavaca, energijaSpavacaSoba, Prag::Iznad49);
+    postaviIkonice(Spavanje);
     if (!kontrolaEkrana::izIgrica && !onResume)
         send("Glavni", "EnergijaSpavacaSobaNaPocetku", int(energijaSpavacaSoba));
 }
@@ -201,25 +203,25 @@ void KontrolaEnergija::nadoknadiIgru() {
         energijaSobaIgra = pomeri(energijaSobaIgra, -(minutaOd(Kljuc::StaroVremeSobaIgra) / 4));
     }
     energijaSobaIgra = clamp100(energijaSobaIgra);
-    prikaziIgru();
+    prikaziISacuvaj(Igra);
 }
 
 void KontrolaEnergija::nadoknadiDress() {
     energijaSobaDress = clamp100(pomeri(energijaSobaDress, -(minutaOd(Kljuc::StaroVremeSpavacaSoba) / 10)));
-    prikaziDress();
+    prikaziISacuvaj(Dress);
 }
 
 void KontrolaEnergija::nadoknadiKuhinju() {
     energijaKuhinja = clamp100(pomeri(energijaKuhinja, -(minutaOd(Kljuc::StaroVremeSpavacaSoba) / 2)));
     KM::GladnaMacka = energijaKuhinja <= 49;
     KM::kolikoDaJede = int((114 - energijaKuhinja) / 15 + 1);
-    prikaziKuhinju();
+    prikaziISacuvaj(Hrana);
 }
 
 void KontrolaEnergija::nadoknadiKupatilo() {
     energijaKupatilo = clamp100(pomeri(energijaKupatilo, -(minutaOd(Kljuc::StaroVremeSpavacaSoba) / 5)));
     KM::TraziDaSeKupa = energijaKupatilo < 50;
-    prikaziKupatilo();
+    prikaziISacuvaj(Kupanje);
 }
 
 void KontrolaEnergija::nadoknadiSve() {
@@ -290,7 +292,7 @@ void KontrolaEnergija::korakIgra() {
     energijaSobaIgra = mazi ? std::min(100.0f, energijaSobaIgra + 1) : std::max(0.0f, energijaSobaIgra - 1);
     KM::hoceDaseIgra = energijaSobaIgra <= 49;
     KM::DaLiHoceDaSpava = energijaSpavacaSoba <= 99;
-    prikaziIgru();
+    prikaziISacuvaj(Igra);
 }
 
 void KontrolaEnergija::korakSpavanje() {
@@ -326,7 +328,7 @@ void KontrolaEnergija::korakSpavanje() {
                 jednomPosaljiporuku = false;
                 send("Glavni", "UpaliSvetlo");
             }
-            prikaziSpavanje();
+            prikaziISacuvaj(Spavanje);
         }
         return;
     }
@@ -341,11 +343,11 @@ void KontrolaEnergija::korakSpavanje() {
         }
         KM::SpavaJojSe = energijaSpavacaSoba <= 49;
         if (energijaSpavacaSoba <= 100) {
-            postaviMeter(spavacaSobaCutof, energijaSpavacaSoba);
+            postaviMeter(Spavanje);
             jednomPosaljiporuku = true;
         }
-        postaviIkonice(ikoniceSpavaca, energijaSpavacaSoba, Prag::Iznad49);
-        postaviTekst(energijaSpavacaSobaText, energijaSpavacaSoba);
+        postaviIkonice(Spavanje);
+        postaviTekst(Spavanje);
         return;
     }
 
@@ -359,7 +361,7 @@ void KontrolaEnergija::korakSpavanje() {
     KM::DaLiHoceDaSpava = energijaSpavacaSoba <= 99;
     if (energijaSpavacaSoba >= 100) energijaSpavacaSoba = 100;
     else jednomPosaljiporuku = true;
-    prikaziSpavanje();
+    prikaziISacuvaj(Spavanje);
 }
 
 void KontrolaEnergija::korakDress() {
@@ -373,7 +375,7 @@ void KontrolaEnergija::korakDress() {
     }
     KM::HoceDaSePreslvlaci = energijaSobaDress < 50;
     KM::DaLiHoceDaSpava = energijaSpavacaSoba <= 99;
-    prikaziDress();
+    prikaziISacuvaj(Dress);
 }
 
 void KontrolaEnergija::korakKuhinja() {
@@ -395,7 +397,7 @@ void KontrolaEnergija::korakKuhinja() {
         KM::GladnaMacka = energijaKuhinja <= 49;
     }
     KM::DaLiHoceDaSpava = energijaSpavacaSoba <= 99;
-    prikaziKuhinju();
+    prikaziISacuvaj(Hrana);
 }
 
 void KontrolaEnergija::korakKupatilo() {
@@ -433,7 +435,7 @@ void KontrolaEnergija::korakKupatilo() {
         }
     }
     KM::DaLiHoceDaSpava = energijaSpavacaSoba <= 99;
-    prikaziKupatilo();
+    prikaziISacuvaj(Kupanje);
 }
 
 void KontrolaEnergija::nazad() {
@@ -500,7 +502,7 @@ int KontrolaEnergija::ConsumeEnergijaKuhinja(int amountPercent) {
 void KontrolaEnergija::OsveziKuhinjaPoslePromeneEnergije() {
     KM::GladnaMacka = energijaKuhinja <= 49;
     KM::kolikoDaJede = int((114.5f - energijaKuhinja) / 15);
-    prikaziKuhinju();
+    prikaziISacuvaj(Hrana);
 }
 
 void KontrolaEnergija::UmanjiEnergijuKupatiloInstant(int kolicina) {
@@ -512,7 +514,7 @@ void KontrolaEnergija::UmanjiEnergijuKupatiloInstant(int kolicina) {
     } else {
         KM::TraziDaSeKupa = true;
     }
-    prikaziKupatilo();
+    prikaziISacuvaj(Kupanje);
     if (find("KontrolaMacke")) send("KontrolaMacke", "PodesiDaLiJePrljava");
 }
 
@@ -535,9 +537,10 @@ void KontrolaEnergija::napraviPlanPodsetnika() {
     asetPutanja_ = "Notifikacije/" + jezik;
     aset = engine::XmlTable();
     if (auto xml = resources().loadText(asetPutanja_)) {
-        aset = engine::XmlTable::parse(*xml);
+        std::string zasto;
+        aset = engine::XmlTable::parse(*xml, &zasto);
         if (!aset.ok())
-            log().warning("KontrolaEnergija: reminder table \"" + asetPutanja_ + "\" cannot be read: " + aset.error());
+            log().warning("KontrolaEnergija: reminder table \"" + asetPutanja_ + "\" cannot be read: " + zasto);
     } else {
         log().warning("KontrolaEnergija: no reminder table \"" + asetPutanja_ + "\"");
     }

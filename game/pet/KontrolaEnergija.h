@@ -88,19 +88,32 @@ public:
     const std::vector<Podsetnik>& poslednjiPlan() const { return plan_; }
 
 private:
+    // The five needs, in the order every pass over them takes.
+    enum Potreba { Spavanje, Igra, Dress, Hrana, Kupanje, kBrojPotreba };
     // Which way the icon pair reads the level (the two rule sets differ only for fractions).
     enum class Prag { Iznad49, Ispod50 };
+    // What a need is shown and stored with: its key, its scene-wired text, meter and icon pair,
+    // the rule of its icons, and its level (two of the five are whole numbers).
+    struct Opis {
+        const IntPref* kljuc;
+        engine::Ref<engine::TextMesh> KontrolaEnergija::*tekst;
+        std::shared_ptr<engine::Material> KontrolaEnergija::*meter;
+        std::vector<engine::Ref<engine::GameObject>> KontrolaEnergija::*ikonice;
+        Prag prag;
+        float (*nivo)(const KontrolaEnergija&);
+        void (*postavi)(KontrolaEnergija&, int stored);
+    };
+    static const Opis kPotrebe[kBrojPotreba];
 
-    // Showing a need.
-    static void postaviMeter(const std::shared_ptr<engine::Material>& m, float level);
-    static void postaviIkonice(const std::vector<engine::Ref<engine::GameObject>>& par, float level, Prag prag);
-    static void postaviTekst(const engine::Ref<engine::TextMesh>& t, float level);
-    void sacuvaj(const IntPref& kljuc, float level);
-    void prikaziSpavanje();
-    void prikaziIgru();
-    void prikaziDress();
-    void prikaziKuhinju();
-    void prikaziKupatilo();
+    // Showing a need: meter, icon pair and percentage text, each only where it is wired.
+    float nivo(Potreba p) const { return kPotrebe[p].nivo(*this); }
+    void postaviMeter(Potreba p);
+    void postaviIkonice(Potreba p);
+    void postaviTekst(Potreba p);
+    void prikazi(Potreba p);
+    // Storing a need: its truncated level under its key, unless the store already holds it.
+    void sacuvaj(Potreba p);
+    void prikaziISacuvaj(Potreba p);
 
     // Catch-up of the time away.
     long long minutaOd(const StampPref& kljuc);

@@ -39,13 +39,41 @@ constexpr int kTutPoklon = 12;     // tap the gift
 constexpr int kTutPrekidac = 13;   // tap the switch to wake the cat
 constexpr int kRukaPrekidac = 5;
 
+// Screens of "KontrolaEkrana" by index.
+constexpr int kEkranMiniIgre = 4;
+constexpr int kEkranSobaIgra = 5;  // no overlay: the play room's own screen
+constexpr int kEkranPodesavanja = 7;
+
+using Soba = glavniEkran::Soba;
+
+// The bottom row: one button per room it opens.
+constexpr size_t kDoleIgra = 0, kDoleGarderoba = 1, kDoleKuhinja = 2, kDoleKupatilo = 3, kDoleSpavaca = 4;
+
+// The bottom button of a room (highlighted while the room is open); none for the songs and piano.
+std::optional<size_t> dugmeSobe(int soba) {
+    switch (soba) {
+    case Soba::Igra: return kDoleIgra;
+    case Soba::Garderoba: return kDoleGarderoba;
+    case Soba::Kuhinja: return kDoleKuhinja;
+    case Soba::Kupatilo: return kDoleKupatilo;
+    case Soba::Spavaca: return kDoleSpavaca;
+    default: return std::nullopt;
+    }
+}
+
+bool jeSoba(int n) {
+    switch (n) {
+    case Soba::Igra: case Soba::Spavaca: case Soba::Garderoba: case Soba::Kuhinja: case Soba::Kupatilo:
+    case Soba::Pesme: case Soba::Klavir: return true;
+    default: return false;
+    }
+}
+
 constexpr float kDometPika = 30;
 constexpr float kKasnjenje = 0.4f;  // buttons that leave the room wait for their press clip
 
 constexpr const char* kParam = "MackaAnimacija";
 constexpr const char* kMeniParam = "JesteGore";
-
-bool jeSoba(int n) { return n >= 0 && n <= 7 && n != 5; }
 
 }  // namespace
 
@@ -118,7 +146,7 @@ void glavniEkran::awake() {
 
 void glavniEkran::start() {
     if (auto* k = SkriptaMacka.get()) k->PodesiDaLiJePrljava();
-    if (kontrolaEkrana::izIgrica) UkljuciSobu(0);
+    if (kontrolaEkrana::izIgrica) UkljuciSobu(Soba::Igra);
     if (auto* m = Odelo.get()) m->mainTexture = Odela::ucitaj(resources(), log(), Kljuc::odelo.get(prefs()));
     sakrijOznacene();
 }
@@ -132,7 +160,9 @@ void glavniEkran::update() {
     }
     if (in.getMouseButtonUp(0)) {
         if (rez.empty() || dressUpOtvoren()) {
-            if (SobePozadine.size() > 6 && SobePozadine[6] && SobePozadine[6]->activeInHierarchy()) meniGoreDole(true);
+            // A release beside the buttons in the songs room raises the song menu.
+            auto* pesme = Soba::Pesme < int(SobePozadine.size()) ? SobePozadine[Soba::Pesme].get() : nullptr;
+            if (pesme && pesme->activeInHierarchy()) meniGoreDole(true);
         } else if (razresi(pogodi(), nullptr) == rez) {
             izvrsi(rez);
         }
@@ -170,7 +200,9 @@ void glavniEkran::rasporediDugmice() {
         o->setPosition(p);
     };
 
-    auto skriven = [&](size_t i) { return (i == 1 && IskljuciDressUpDugme) || (i == 4 && IskljuciSpavanjeDugme); };
+    auto skriven = [&](size_t i) {
+        return (i == kDoleGarderoba && IskljuciDressUpDugme) || (i == kDoleSpavaca && IskljuciSpavanjeDugme);
+    };
     int k = 0;
     for (size_t i = 0; i < DugmiciDole.size(); ++i)
         if (!skriven(i)) ++k;
@@ -193,8 +225,8 @@ void glavniEkran::rasporediDugmice() {
 }
 
 void glavniEkran::sakrijOznacene() {
-    if (IskljuciDressUpDugme) prikazi(DugmiciDole, 1, false);
-    if (IskljuciSpavanjeDugme) prikazi(DugmiciDole, 4, false);
+    if (IskljuciDressUpDugme) prikazi(DugmiciDole, kDoleGarderoba, false);
+    if (IskljuciSpavanjeDugme) prikazi(DugmiciDole, kDoleSpavaca, false);
     if (IskljuciLeveDugmice)
         for (size_t i = 1; i < DugmiciLevo.size(); ++i) prikazi(DugmiciLevo[i], false);
 }
@@ -234,161 +266,200 @@ std::string glavniEkran::razresi(engine::GameObject* pogodjen, engine::GameObjec
 
 // --- The buttons ---
 
+const std::unordered_map<std::string, glavniEkran::Akcija>& glavniEkran::akcije() {
+    static const std::unordered_map<std::string, Akcija> tabela = [] {
+        std::unordered_map<std::string, Akcija> t = {
+            {"DugmeSobaIgra", [](glavniEkran& g) { g.otvoriDugmetom(Soba::Igra, true); }},
+            {"DugmeKuhinja",
+             [](glavniEkran& g) {
+                 g.otvoriDugmetom(Soba::Kuhinja, true);
+                 Kljuc::KuhinjaDugme.mark(g.prefs());
+             }},
+            {"DugmeKupatilo",
+             [](glavniEkran& g) {
+                 g.otvoriDugmetom(Soba::Kupatilo, true);
+                 Kljuc::KupatiloDugme.mark(g.prefs());
+             }},
+            {"DugmeDressUp",
+             [](glavniEkran& g) {
+                 if (!g.IskljuciDressUpDugme) g.otvoriDugmetom(Soba::Garderoba, false);
+             }},
+            {"DugmeSpavacaSoba",
+             [](glavniEkran& g) {
+                 if (!g.IskljuciSpavanjeDugme) g.otvoriDugmetom(Soba::Spavaca, false);
+             }},
+            {"DugmeKlavirSoba",
+             [](glavniEkran& g) {
+                 g.zaustaviZvuke();
+                 g.zvuk(kKlik);
+                 g.posleKlika([&g] { g.UkljuciSobu(Soba::Klavir); });
+             }},
+            {"DugmeBackSviranje",
+             [](glavniEkran& g) {
+                 g.zvuk(kKlik);
+                 g.posleKlika([&g] { g.UkljuciSobu(g.prethodnaSoba); });
+             }},
+            {"PlayMusicDugme",
+             [](glavniEkran& g) {
+                 g.animacija(1);
+                 g.zaustaviZvuke();
+                 g.zvuk(kKlik);
+                 g.posleKlika([&g] {
+                     g.UkljuciSobu(Soba::Pesme);
+                     g.pokreniPesme();
+                 });
+             }},
+            {"DugmeBackCarols",
+             [](glavniEkran& g) {
+                 g.zvuk(kKlik);
+                 g.posleKlika([&g] {
+                     g.UkljuciSobu(g.prethodnaSoba);
+                     g.zaustaviPesme();
+                 });
+             }},
+            {"MoreGamesDugme",
+             [](glavniEkran& g) {
+                 g.zaustaviZvuke();
+                 g.animacija(1);
+                 g.zvuk(kKlik);
+                 g.posleKlika([&g] {
+                     KontrolaMacke::zoviLeaderBoard = true;
+                     KontrolaMacke::paliMiniGamesizLevoMenija = true;
+                     g.log().info("MINI GAMES");
+                     g.send("KontrolaEkrana", "UpaliEkran", kEkranMiniIgre);
+                 });
+             }},
+            {"DugmeSettings",
+             [](glavniEkran& g) {
+                 // A sleeping cat is not woken by looking at the settings.
+                 if (g.prethodnaSoba != Soba::Spavaca) {
+                     g.zaustaviZvuke();
+                     g.animacija(1);
+                 }
+                 g.zvuk(kKlik);
+                 g.send("KontrolaEkrana", "UpaliEkran", kEkranPodesavanja);
+             }},
+            {"DuugmmeClose",
+             [](glavniEkran& g) {
+                 g.zvuk(kKlik);
+                 g.log().info("DuugmmeClose " + std::to_string(g.prethodnaSoba));
+                 g.otvoriPrethodnu();
+             }},
+            {"PoljubacDugme", [](glavniEkran& g) { g.poljubac(); }},
+            {"PoklonDugme", [](glavniEkran& g) { g.poklon(); }},
+            {"PoklonceCol", [](glavniEkran& g) { g.poklonce(); }},
+            {"IgraDugme", [](glavniEkran& g) { g.prekidDugmetom("IgraDugme", 33); }},
+            {"KlupkoDugme",
+             [](glavniEkran& g) {
+                 g.log().info("KlupkoDugme");
+                 g.animacija(1);
+                 g.zaustaviZvuke();
+                 g.prekid(34);
+             }},
+            {"KovcegDuggme", [](glavniEkran& g) { g.kovceg(); }},
+            {"DugmePotion", [](glavniEkran& g) { g.napitak(); }},
+            {"Krevet", [](glavniEkran& g) { g.zvuk(kKrevet); }},
+            {"DugmeSpavanje", [](glavniEkran& g) { g.prekidacSvetla(); }},
+            {"ColCarrols", [](glavniEkran& g) { g.meniGoreDole(!g.MeniCarolsGore); }},
+            {"DugggmePesmaAktivna",
+             [](glavniEkran& g) {
+                 g.zvuk(kKlik);
+                 g.meniGoreDole(!g.MeniCarolsGore);
+             }},
+        };
+        // "DugmePesma1" to "DugmePesma6": one song each.
+        for (int p = 0; p < int(brojkeZaPesme.size()); ++p)
+            t.emplace("DugmePesma" + std::to_string(p + 1), [p](glavniEkran& g) {
+                g.zvuk(kKlik);
+                g.pustiPesmu(p);
+            });
+        return t;
+    }();
+    return tabela;
+}
+
 void glavniEkran::izvrsi(const std::string& ime) {
-    auto otvori = [this](int soba) {
-        zaustaviZvuke();
-        zvuk(kKlik);
-        UkljuciSobu(soba);
-        prethodnaSoba = soba;
-    };
-    if (ime == "DugmeSobaIgra") {
-        zaustaviZvuke();
-        zvuk(kKlik);
-        reklama();
-        UkljuciSobu(0);
-        prethodnaSoba = 0;
-    } else if (ime == "DugmeKuhinja") {
-        zaustaviZvuke();
-        zvuk(kKlik);
-        reklama();
-        UkljuciSobu(3);
-        prethodnaSoba = 3;
-        Kljuc::KuhinjaDugme.mark(prefs());
-    } else if (ime == "DugmeKupatilo") {
-        zaustaviZvuke();
-        zvuk(kKlik);
-        reklama();
-        UkljuciSobu(4);
-        prethodnaSoba = 4;
-        Kljuc::KupatiloDugme.mark(prefs());
-    } else if (ime == "DugmeDressUp") {
-        if (!IskljuciDressUpDugme) otvori(2);
-    } else if (ime == "DugmeSpavacaSoba") {
-        if (!IskljuciSpavanjeDugme) otvori(1);
-    } else if (ime == "DugmeKlavirSoba") {
-        zaustaviZvuke();
-        zvuk(kKlik);
-        startRoutine(posle(kKasnjenje, [this] { UkljuciSobu(7); }));
-    } else if (ime == "DugmeBackSviranje") {
-        zvuk(kKlik);
-        startRoutine(posle(kKasnjenje, [this] { UkljuciSobu(prethodnaSoba); }));
-    } else if (ime == "PlayMusicDugme") {
-        animacija(1);
-        zaustaviZvuke();
-        zvuk(kKlik);
-        startRoutine(posle(kKasnjenje, [this] {
-            UkljuciSobu(6);
-            pokreniPesme();
-        }));
-    } else if (ime == "DugmeBackCarols") {
-        zvuk(kKlik);
-        startRoutine(posle(kKasnjenje, [this] {
-            UkljuciSobu(prethodnaSoba);
-            zaustaviPesme();
-        }));
-    } else if (ime == "MoreGamesDugme") {
-        zaustaviZvuke();
-        animacija(1);
-        zvuk(kKlik);
-        startRoutine(posle(kKasnjenje, [this] {
-            KontrolaMacke::zoviLeaderBoard = true;
-            KontrolaMacke::paliMiniGamesizLevoMenija = true;
-            log().info("MINI GAMES");
-            send("KontrolaEkrana", "UpaliEkran", 4);
-        }));
-    } else if (ime == "DugmeSettings") {
-        // A sleeping cat is not woken by looking at the settings.
-        if (prethodnaSoba != 1) {
-            zaustaviZvuke();
-            animacija(1);
-        }
-        zvuk(kKlik);
-        send("KontrolaEkrana", "UpaliEkran", 7);
-    } else if (ime == "DuugmmeClose") {
-        zvuk(kKlik);
-        log().info("DuugmmeClose " + std::to_string(prethodnaSoba));
-        otvoriPrethodnu();
-    } else if (ime == "PoljubacDugme") {
-        log().info("PoljubacDugme");
-        zaustaviZvuke();
-        animacija(1);
-        prekid(32);
-        if (KontrolaMacke::DaliHoceDaSeIgra) {
-            stopRoutine("Poljubac");
-            startRoutine("Poljubac", posle(0.5f, [this] {
-                prikazi(Poljubac, true);
-                stopRoutine("PoljubacKraj");
-                startRoutine("PoljubacKraj", posle(2.0f, [this] { prikazi(Poljubac, false); }));
-            }));
-        }
-    } else if (ime == "PoklonDugme") {
-        log().info("PoklonDugme");
-        zaustaviZvuke();
-        animacija(1);
-        prekid(31);
-        if (KontrolaMacke::DaliHoceDaSeIgra) {
-            prikazi(poklonKutija, true);
-            zvuk(kZvukPoklon);
-            if (!Kljuc::poklontut.exists(prefs())) {
-                Kljuc::poklontut.mark(prefs());
-                startRoutine(posle(1.0f, [this] { prikazi(SobeTutorijali, kTutPoklon, true); }));
-            }
-        }
-    } else if (ime == "PoklonceCol") {
-        zvuk(kKlik);
-        log().info("Poklonce");
-        prikazi(SobeTutorijali, kTutPoklon, false);
-        prikazi(poklonKutija, false);
-        const int izvuceno = random().range(0, 3);
-        const size_t poklon = izvuceno == 2 ? 1 : izvuceno == 1 ? 0 : 2;
-        prikazi(Pokloni, poklon, true);
-    } else if (ime == "IgraDugme") {
-        log().info("IgraDugme");
-        zaustaviZvuke();
-        animacija(1);
-        prekid(33);
-    } else if (ime == "KlupkoDugme") {
-        log().info("KlupkoDugme");
-        animacija(1);
-        zaustaviZvuke();
-        prekid(34);
-    } else if (ime == "KovcegDuggme") {
-        zvuk(kKlik);
-        log().info("Kovceg Dugme");
-        if (!Kljuc::PrviPutWatchVideoDijalog.exists(prefs())) {
-            Kljuc::PrviPutWatchVideoDijalog.mark(prefs());
-            prikazi(watchVideoEkarn, true);
-        } else if (Komunikacija::imaAdMobVideo) {
-            prikazi(watchVideoEkarn, true);
-        } else {
-            send("Komunikacija", "PustiVideoReklame");
-        }
-    } else if (ime == "DugmePotion") {
-        zvuk(kKlik);
-        log().info("DugmePotion");
-        const int imaPotiona = Kljuc::kolicinaPotoins.get(prefs());
-        if (imaPotiona < 1) {
-            prikazi(watchVideoEkarn, true);
-            return;
-        }
-        Kljuc::kolicinaPotoins.set(prefs(), imaPotiona - 1);
-        log().info("DugmePotion " + std::to_string(imaPotiona - 1));
-        if (find("Dugmici")) send("Dugmici", "PopioPotionSpavacaSoba");
-        if (find("Komunikacija")) send("Komunikacija", "FlurryDogadjaj", "Popoio Potion");
-        if (find("SpavanjeRoom")) send("SpavanjeRoom", "PodesiBrojPotiona");
-        prikazi(zvezdicePotion, true);
-        zvuk(kNapitak);
-    } else if (ime == "Krevet") {
-        zvuk(kKrevet);
-    } else if (ime == "DugmeSpavanje") {
-        prekidacSvetla();
-    } else if (ime == "ColCarrols" || ime == "DugggmePesmaAktivna") {
-        if (ime == "DugggmePesmaAktivna") zvuk(kKlik);
-        meniGoreDole(!MeniCarolsGore);
-    } else if (ime.size() == 11 && ime.starts_with("DugmePesma") && ime[10] >= '1' && ime[10] <= '6') {
-        zvuk(kKlik);
-        pustiPesmu(ime[10] - '1');
+    const auto& tabela = akcije();
+    if (auto it = tabela.find(ime); it != tabela.end()) it->second(*this);
+}
+
+void glavniEkran::otvoriDugmetom(int soba, bool saReklamom) {
+    zaustaviZvuke();
+    zvuk(kKlik);
+    if (saReklamom) reklama();
+    UkljuciSobu(soba);
+    prethodnaSoba = soba;
+}
+
+void glavniEkran::posleKlika(std::function<void()> posao) { startRoutine(posle(kKasnjenje, std::move(posao))); }
+
+void glavniEkran::prekidDugmetom(const char* ime, int anim) {
+    log().info(ime);
+    zaustaviZvuke();
+    animacija(1);
+    prekid(anim);
+}
+
+void glavniEkran::poljubac() {
+    prekidDugmetom("PoljubacDugme", 32);
+    if (!KontrolaMacke::DaliHoceDaSeIgra) return;
+    stopRoutine("Poljubac");
+    startRoutine("Poljubac", posle(0.5f, [this] {
+        prikazi(Poljubac, true);
+        stopRoutine("PoljubacKraj");
+        startRoutine("PoljubacKraj", posle(2.0f, [this] { prikazi(Poljubac, false); }));
+    }));
+}
+
+void glavniEkran::poklon() {
+    prekidDugmetom("PoklonDugme", 31);
+    if (!KontrolaMacke::DaliHoceDaSeIgra) return;
+    prikazi(poklonKutija, true);
+    zvuk(kZvukPoklon);
+    if (!Kljuc::poklontut.exists(prefs())) {
+        Kljuc::poklontut.mark(prefs());
+        startRoutine(posle(1.0f, [this] { prikazi(SobeTutorijali, kTutPoklon, true); }));
     }
+}
+
+void glavniEkran::poklonce() {
+    zvuk(kKlik);
+    log().info("Poklonce");
+    prikazi(SobeTutorijali, kTutPoklon, false);
+    prikazi(poklonKutija, false);
+    const int izvuceno = random().range(0, 3);
+    const size_t poklon = izvuceno == 2 ? 1 : izvuceno == 1 ? 0 : 2;
+    prikazi(Pokloni, poklon, true);
+}
+
+void glavniEkran::kovceg() {
+    zvuk(kKlik);
+    log().info("Kovceg Dugme");
+    if (!Kljuc::PrviPutWatchVideoDijalog.exists(prefs())) {
+        Kljuc::PrviPutWatchVideoDijalog.mark(prefs());
+        prikazi(watchVideoEkarn, true);
+    } else if (Komunikacija::imaAdMobVideo) {
+        prikazi(watchVideoEkarn, true);
+    } else {
+        send("Komunikacija", "PustiVideoReklame");
+    }
+}
+
+void glavniEkran::napitak() {
+    zvuk(kKlik);
+    log().info("DugmePotion");
+    const int imaPotiona = Kljuc::kolicinaPotoins.get(prefs());
+    if (imaPotiona < 1) {
+        prikazi(watchVideoEkarn, true);
+        return;
+    }
+    Kljuc::kolicinaPotoins.set(prefs(), imaPotiona - 1);
+    log().info("DugmePotion " + std::to_string(imaPotiona - 1));
+    if (find("Dugmici")) send("Dugmici", "PopioPotionSpavacaSoba");
+    if (find("Komunikacija")) send("Komunikacija", "FlurryDogadjaj", "Popoio Potion");
+    if (find("SpavanjeRoom")) send("SpavanjeRoom", "PodesiBrojPotiona");
+    prikazi(zvezdicePotion, true);
+    zvuk(kNapitak);
 }
 
 void glavniEkran::prekid(int anim) {
@@ -402,7 +473,7 @@ void glavniEkran::prekid(int anim) {
 // Opens the remembered room from the settings. The settings screen is taken down first: only
 // the play room's own screen replaces it by itself.
 void glavniEkran::otvoriPrethodnu() {
-    if (prethodnaSoba != 0) send("KontrolaEkrana", "UpaliEkran", 5);
+    if (prethodnaSoba != Soba::Igra) send("KontrolaEkrana", "UpaliEkran", kEkranSobaIgra);
     UkljuciSobu(prethodnaSoba);
 }
 
@@ -414,8 +485,8 @@ void glavniEkran::UkljuciSobu(int n) {
         return;
     }
     if (auto* k = SkriptaMacka.get()) k->ZaustaviChiFanIXiZaoReakcijeOdmah();
-    if (IskljuciDressUpDugme && n == 2) n = 0;
-    else if (n != 0) prikazi(poklonKutija, false);
+    if (IskljuciDressUpDugme && n == Soba::Garderoba) n = Soba::Igra;
+    else if (n != Soba::Igra) prikazi(poklonKutija, false);
 
     sijalica(0);
     log().info("Palim sobu " + std::to_string(n));
@@ -427,19 +498,12 @@ void glavniEkran::UkljuciSobu(int n) {
         prikazi(DugmiciDoleIznad, i, false);
         prikazi(DugmiciDesno, i, true);
     }
-    switch (n) {
-    case 0: prikazi(DugmiciDoleIznad, 0, true); break;
-    case 1: prikazi(DugmiciDoleIznad, 4, true); break;
-    case 2: prikazi(DugmiciDoleIznad, 1, true); break;
-    case 3: prikazi(DugmiciDoleIznad, 2, true); break;
-    case 4: prikazi(DugmiciDoleIznad, 3, true); break;
-    default: break;
-    }
+    if (auto d = dugmeSobe(n)) prikazi(DugmiciDoleIznad, *d, true);
     sakrijOznacene();
     sakrijDesne24();
 
-    if (n == 0) send("KontrolaEkrana", "UpaliEkran", 5);
-    if (n == 1) {
+    if (n == Soba::Igra) send("KontrolaEkrana", "UpaliEkran", kEkranSobaIgra);
+    if (n == Soba::Spavaca) {
         if (!Svetlo) {
             probudiMacku();
             sijalica(0);
@@ -447,7 +511,7 @@ void glavniEkran::UkljuciSobu(int n) {
             sijalica(1);
         }
         prikazi(OblacicGladnaMacka, false);
-    } else if (n == 6) {
+    } else if (n == Soba::Pesme) {
         for (size_t i = 0; i < DugmiciDole.size(); ++i) {
             prikazi(DugmiciDole, i, false);
             prikazi(DugmiciDesno, i, false);
@@ -458,12 +522,12 @@ void glavniEkran::UkljuciSobu(int n) {
         probudiMacku();
         prikazi(OblacicGladnaMacka, false);
     }
-    if (n != 1) loop(kLoopSpavanje, false);
+    if (n != Soba::Spavaca) loop(kLoopSpavanje, false);
 
     for (const Objekti* lista : {&SobePozadine, &AktivnaStanja, &SobeDugmiciEkrani})
         for (size_t i = 0; i < lista->size(); ++i) prikazi(*lista, i, int(i) == n);
 
-    if (auto* k = SkriptaMacka.get()) n == 1 ? k->OnemoguciKlik() : k->OmoguciKlik();
+    if (auto* k = SkriptaMacka.get()) n == Soba::Spavaca ? k->OnemoguciKlik() : k->OmoguciKlik();
 }
 
 void glavniEkran::probudiMacku() {
@@ -479,8 +543,8 @@ void glavniEkran::EnergijaSpavacaSobaNaPocetku(int e) {
     log().info("************ SAD PODESI *************" + ostavljen + "  ## " + std::to_string(e));
     if (ostavljen == "da") {
         prikazi(splash, true);
-        UkljuciSobu(1);
-        prethodnaSoba = 1;
+        UkljuciSobu(Soba::Spavaca);
+        prethodnaSoba = Soba::Spavaca;
         if (e >= 100) {
             // Rested: it wakes in the dark and waits for the light.
             Svetlo = true;
@@ -510,7 +574,7 @@ void glavniEkran::EnergijaSpavacaSobaNaPocetku(int e) {
             log().info(" +++++ PALIM SPAVANJE ");
         }
     } else {
-        UkljuciSobu(0);
+        UkljuciSobu(Soba::Igra);
     }
     startRoutine(posle(0.5f, [this] { prikazi(splash, false); }));
 }
@@ -534,11 +598,11 @@ void glavniEkran::UpaliSvetlo() {
 }
 
 void glavniEkran::UpaliCarolsizHowToPlay() {
-    UkljuciSobu(6);
+    UkljuciSobu(Soba::Pesme);
     pokreniPesme();
 }
 
-void glavniEkran::UpaliPianoizHowToPlay() { UkljuciSobu(7); }
+void glavniEkran::UpaliPianoizHowToPlay() { UkljuciSobu(Soba::Klavir); }
 
 void glavniEkran::UkljuciPrethodnu() {
     KontrolaMacke::klavirSoba = false;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -25,6 +26,11 @@ class ZvuciSve;
 class glavniEkran : public engine::Component {
 public:
     using Objekti = std::vector<engine::Ref<engine::GameObject>>;
+
+    // Room numbers, as UkljuciSobu takes them (5 is no room).
+    struct Soba {
+        static constexpr int Igra = 0, Spavaca = 1, Garderoba = 2, Kuhinja = 3, Kupatilo = 4, Pesme = 6, Klavir = 7;
+    };
 
     // --- Room content, indexed by room number (0 play, 1 bed, 2 dress, 3 kitchen, 4 bath,
     // 6 songs, 7 piano); exactly the current room's entries are active ---
@@ -110,7 +116,20 @@ private:
     // The name a picked object answers to (its button's, for buttons and their parts).
     std::string razresi(engine::GameObject* pogodjen, engine::GameObject** dugme) const;
     engine::GameObject* pogodi() const;
+    // What each button does, by the name it answers to; other names do nothing.
+    using Akcija = std::function<void(glavniEkran&)>;
+    static const std::unordered_map<std::string, Akcija>& akcije();
     void izvrsi(const std::string& ime);
+    // The room buttons' own steps.
+    void otvoriDugmetom(int soba, bool saReklamom);
+    void posleKlika(std::function<void()> posao);
+    // The play room's buttons that take the kiss and gift away and ask the cat for `anim`.
+    void prekidDugmetom(const char* ime, int anim);
+    void poljubac();
+    void poklon();
+    void poklonce();
+    void kovceg();
+    void napitak();
 
     void zaustaviZvuke();
     void zvuk(int n);

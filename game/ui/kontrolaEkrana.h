@@ -10,6 +10,8 @@ class kontrolaEkrana : public engine::Component {
 public:
     // The main scene was entered from a mini-game (it then reopens the mini-games screen).
     static inline bool izIgrica = false;
+    // Back to the value at process start (tests).
+    static void resetStatics() { izIgrica = false; }
 
     // Scene-wired: the screens by index - 1 (an index with no screen may be left empty).
     std::vector<engine::Ref<engine::GameObject>> ekrani;

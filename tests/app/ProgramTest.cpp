@@ -17,21 +17,11 @@
 #include "app/Program.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        path = fs::temp_directory_path() / ("purr-app-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~TempDir() { fs::remove_all(path); }
-    static int& counter() { static int n = 0; return n; }
-};
 
 struct Result {
     int code;
@@ -77,8 +67,8 @@ TEST(Options, BadFlagsAndValuesAreClearErrors) {
 }
 
 TEST(Program, FirstRunShowsTheFirstRunValuesThenLaunchesCount) {
-    TempDir d;
-    auto first = runProgram({"--headless", "--data-dir", d.path, "--seconds", "1", "--dump-prefs"});
+    support::TempDir d{"purr-app"};
+    auto first = runProgram({"--headless", "--data-dir", d.path(), "--seconds", "1", "--dump-prefs"});
     ASSERT_EQ(first.code, 0) << first.err;
     EXPECT_EQ(lineOf(first.out, "rate"), "rate\tint\t1");
     EXPECT_EQ(lineOf(first.out, "EnergijaKuhinja"), "EnergijaKuhinja\tint\t40");
@@ -91,7 +81,7 @@ TEST(Program, FirstRunShowsTheFirstRunValuesThenLaunchesCount) {
     while (std::getline(in, l)) { EXPECT_LT(prev, l); prev = l; }
 
     for (int launch = 2; launch <= 3; ++launch) {
-        auto r = runProgram({"--headless", "--data-dir", d.path, "--frames", "2", "--dump-prefs"});
+        auto r = runProgram({"--headless", "--data-dir", d.path(), "--frames", "2", "--dump-prefs"});
         ASSERT_EQ(r.code, 0) << r.err;
         EXPECT_EQ(lineOf(r.out, "rate"), "rate\tint\t" + std::to_string(launch));
         EXPECT_EQ(lineOf(r.out, "sesija"), "sesija\tint\t" + std::to_string(launch));
@@ -99,47 +89,47 @@ TEST(Program, FirstRunShowsTheFirstRunValuesThenLaunchesCount) {
 }
 
 TEST(Program, ScriptErrorsNameTheirLineAndExitNonZero) {
-    TempDir d;
-    writeFile(d.path / "bad.script", "# a comment\nwait 1\njump 3\n");
-    auto bad = runProgram({"--headless", "--data-dir", d.path, "--script", (d.path / "bad.script").string()});
+    support::TempDir d{"purr-app"};
+    writeFile(d.path() / "bad.script", "# a comment\nwait 1\njump 3\n");
+    auto bad = runProgram({"--headless", "--data-dir", d.path(), "--script", (d.path() / "bad.script").string()});
     EXPECT_EQ(bad.code, 2);
     EXPECT_NE(bad.err.find("line 3: unknown command 'jump'"), std::string::npos) << bad.err;
 
-    writeFile(d.path / "tap.script", "frames 2\nprefs\ntap NoSuchButton\nwait 1\n");
-    auto tap = runProgram({"--headless", "--data-dir", d.path, "--script", (d.path / "tap.script").string()});
+    writeFile(d.path() / "tap.script", "frames 2\nprefs\ntap NoSuchButton\nwait 1\n");
+    auto tap = runProgram({"--headless", "--data-dir", d.path(), "--script", (d.path() / "tap.script").string()});
     EXPECT_EQ(tap.code, 1);
     EXPECT_NE(tap.err.find("line 3: no active object named 'NoSuchButton'"), std::string::npos) << tap.err;
     EXPECT_NE(tap.out.find("rate\tint\t1"), std::string::npos);  // the prefs line ran first
 
-    auto missing = runProgram({"--headless", "--data-dir", d.path, "--script", (d.path / "none.script").string()});
+    auto missing = runProgram({"--headless", "--data-dir", d.path(), "--script", (d.path() / "none.script").string()});
     EXPECT_EQ(missing.code, 2);
-    auto scene = runProgram({"--headless", "--data-dir", d.path, "--scene", "nowhere", "--frames", "1"});
+    auto scene = runProgram({"--headless", "--data-dir", d.path(), "--scene", "nowhere", "--frames", "1"});
     EXPECT_EQ(scene.code, 2);
     EXPECT_NE(scene.err.find("no scene 'nowhere'"), std::string::npos);
 }
 
 TEST(Program, ACorruptStoreIsMovedAsideAndPlayGoesOn) {
-    TempDir d;
-    writeFile(d.path / "prefs.sqlite", "this is not a database, just a broken file of bytes");
-    auto r = runProgram({"--headless", "--data-dir", d.path, "--frames", "2", "--dump-prefs", "--log",
-                         (d.path / "game.log").string()});
+    support::TempDir d{"purr-app"};
+    writeFile(d.path() / "prefs.sqlite", "this is not a database, just a broken file of bytes");
+    auto r = runProgram({"--headless", "--data-dir", d.path(), "--frames", "2", "--dump-prefs", "--log",
+                         (d.path() / "game.log").string()});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(lineOf(r.out, "rate"), "rate\tint\t1");  // a fresh store, first-run values
     bool kept = false;
-    for (auto& f : fs::directory_iterator(d.path)) {
+    for (auto& f : fs::directory_iterator(d.path())) {
         if (f.path().filename().string().rfind("prefs.sqlite.corrupt-", 0) != 0) continue;
         std::ifstream in(f.path());
         std::string bytes((std::istreambuf_iterator<char>(in)), {});
         kept = bytes == "this is not a database, just a broken file of bytes";
     }
     EXPECT_TRUE(kept);
-    std::ifstream log(d.path / "game.log");
+    std::ifstream log(d.path() / "game.log");
     std::string text((std::istreambuf_iterator<char>(log)), {});
     EXPECT_NE(text.find("moved it to"), std::string::npos) << text;
 }
 
 TEST(Program, AKilledRunLosesNoWriteMadeBeforeTheKill) {
-    TempDir d;
+    support::TempDir d{"purr-app"};
     std::string exe = std::string(PURR_BINARY_DIR) + "/purrhouse";
     ASSERT_TRUE(fs::exists(exe));
     pid_t child = fork();
@@ -148,16 +138,16 @@ TEST(Program, AKilledRunLosesNoWriteMadeBeforeTheKill) {
         int devnull = ::open("/dev/null", O_WRONLY);
         dup2(devnull, 1);
         dup2(devnull, 2);
-        execl(exe.c_str(), exe.c_str(), "--headless", "--data-dir", d.path.c_str(), "--seconds", "100000", nullptr);
+        execl(exe.c_str(), exe.c_str(), "--headless", "--data-dir", d.path().c_str(), "--seconds", "100000", nullptr);
         _exit(127);
     }
     // Wait until the first run has written its last first-run value, then kill it mid-play.
     bool written = false;
     for (int i = 0; i < 2400 && !written; ++i) {  // up to a minute on a busy machine
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
-        if (!fs::exists(d.path / "prefs.sqlite")) continue;
+        if (!fs::exists(d.path() / "prefs.sqlite")) continue;
         engine::Log log;
-        engine::Preferences p(d.path / "prefs.sqlite", &log);
+        engine::Preferences p(d.path() / "prefs.sqlite", &log);
         written = p.getInt("rate") == 1;
     }
     ::kill(child, SIGKILL);
@@ -166,7 +156,7 @@ TEST(Program, AKilledRunLosesNoWriteMadeBeforeTheKill) {
     ASSERT_TRUE(written);
     ASSERT_TRUE(WIFSIGNALED(status));
     engine::Log log;
-    engine::Preferences p(d.path / "prefs.sqlite", &log);
+    engine::Preferences p(d.path() / "prefs.sqlite", &log);
     EXPECT_FALSE(p.recoveredFromCorruptFile());
     EXPECT_EQ(p.getInt("rate"), 1);
     EXPECT_EQ(p.getInt("EnergijaKuhinja"), 40);
@@ -175,13 +165,13 @@ TEST(Program, AKilledRunLosesNoWriteMadeBeforeTheKill) {
 }
 
 TEST(Program, ScriptedCatGesturesShowTheirReactionsInTheLog) {
-    TempDir d;
+    support::TempDir d{"purr-app"};
     std::string script = std::string(PURR_TEST_DATA_DIR) + "/../../docs/scripts/cat-gestures.script";
-    ASSERT_EQ(runProgram({"--headless", "--data-dir", d.path, "--frames", "1"}).code, 0);  // the first run's values
-    auto r = runProgram({"--headless", "--data-dir", d.path, "--scene", "glavna", "--script", script, "--log",
-                         (d.path / "log.txt").string()});
+    ASSERT_EQ(runProgram({"--headless", "--data-dir", d.path(), "--frames", "1"}).code, 0);  // the first run's values
+    auto r = runProgram({"--headless", "--data-dir", d.path(), "--scene", "glavna", "--script", script, "--log",
+                         (d.path() / "log.txt").string()});
     ASSERT_EQ(r.code, 0) << r.err;
-    std::ifstream in(d.path / "log.txt");
+    std::ifstream in(d.path() / "log.txt");
     std::vector<std::string> reactions;
     for (std::string l; std::getline(in, l);)
         if (l.rfind("Za animaciju: ", 0) == 0) reactions.push_back(l.substr(14, l.find(' ', 14) - 14));
@@ -191,22 +181,22 @@ TEST(Program, ScriptedCatGesturesShowTheirReactionsInTheLog) {
     auto first = std::find_if(reactions.begin(), reactions.end(), [](const std::string& r) { return r != "1"; });
     ASSERT_GE(reactions.end() - first, 5);
     EXPECT_EQ(std::vector<std::string>(first, first + 5), (std::vector<std::string>{"27", "27", "27", "24", "23"}));
-    std::ifstream again(d.path / "log.txt");
+    std::ifstream again(d.path() / "log.txt");
     std::string text((std::istreambuf_iterator<char>(again)), {});
     EXPECT_NE(text.find("Poceo stomak PREDE"), std::string::npos);
 }
 
 TEST(Program, PlaceholderAdsBlockTapsUntilClosedAndAVideoPaysOnePotion) {
-    TempDir d;
+    support::TempDir d{"purr-app"};
     std::ifstream in(std::string(PURR_TEST_DATA_DIR) + "/../../docs/scripts/ads.script");
     std::ostringstream script;
     for (std::string l; std::getline(in, l);)
         if (l.rfind("shot ", 0) != 0) script << l << '\n';  // no pictures from the test
-    writeFile(d.path / "ads.script", script.str());
-    auto r = runProgram({"--headless", "--data-dir", d.path, "--video-seconds", "3", "--script",
-                         (d.path / "ads.script").string(), "--log", (d.path / "log.txt").string()});
+    writeFile(d.path() / "ads.script", script.str());
+    auto r = runProgram({"--headless", "--data-dir", d.path(), "--video-seconds", "3", "--script",
+                         (d.path() / "ads.script").string(), "--log", (d.path() / "log.txt").string()});
     ASSERT_EQ(r.code, 0) << r.err;
-    std::ifstream logFile(d.path / "log.txt");
+    std::ifstream logFile(d.path() / "log.txt");
     std::string log((std::istreambuf_iterator<char>(logFile)), {});
     EXPECT_NE(log.find("Palim sobu 3"), std::string::npos);
     EXPECT_NE(log.find("blokiran klik zbog chartboost"), std::string::npos);
@@ -224,16 +214,16 @@ TEST(Program, PlaceholderAdsBlockTapsUntilClosedAndAVideoPaysOnePotion) {
 }
 
 TEST(Program, AWalkThroughEveryRoomLogsNoError) {
-    TempDir d;
+    support::TempDir d{"purr-app"};
     std::ifstream in(std::string(PURR_TEST_DATA_DIR) + "/../../docs/scripts/rooms.script");
     std::ostringstream script;
     for (std::string l; std::getline(in, l);)
         if (l.rfind("shot ", 0) != 0) script << l << '\n';
-    writeFile(d.path / "rooms.script", script.str());
-    auto r = runProgram({"--headless", "--no-ads", "--data-dir", d.path, "--script", (d.path / "rooms.script").string(), "--log",
-                         (d.path / "log.txt").string()});
+    writeFile(d.path() / "rooms.script", script.str());
+    auto r = runProgram({"--headless", "--no-ads", "--data-dir", d.path(), "--script", (d.path() / "rooms.script").string(), "--log",
+                         (d.path() / "log.txt").string()});
     ASSERT_EQ(r.code, 0) << r.err;
-    std::ifstream logFile(d.path / "log.txt");
+    std::ifstream logFile(d.path() / "log.txt");
     std::vector<std::string> rooms, problems;
     for (std::string l; std::getline(logFile, l);) {
         // The ad manager's refusals (its frequency gates) are warnings by design.
@@ -247,12 +237,12 @@ TEST(Program, AWalkThroughEveryRoomLogsNoError) {
 }
 
 TEST(Program, MicDeniedRefusesTheRecordButtonAsWellAsTheHost) {
-    TempDir dir;
-    fs::path script = dir.path / "mic.script";
+    support::TempDir dir{"purr-app"};
+    fs::path script = dir.path() / "mic.script";
     writeFile(script, "tap DugmeSnimanje\nwait 0.5\ntap DugmeSnimanje\nwait 0.5\n");
-    fs::path log = dir.path / "mic.log";
+    fs::path log = dir.path() / "mic.log";
     auto r = runProgram({"--headless", "--no-ads", "--mic-denied", "--scene", "glavna", "--data-dir",
-                         (dir.path / "data").string(), "--script", script.string(), "--log", log.string()});
+                         (dir.path() / "data").string(), "--script", script.string(), "--log", log.string()});
     ASSERT_EQ(r.code, 0) << r.err;
     std::ifstream in(log);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -262,16 +252,16 @@ TEST(Program, MicDeniedRefusesTheRecordButtonAsWellAsTheHost) {
 }
 
 TEST(Program, TheThanksDialogOverTheVideoOfferIsOnTopAndTakesTheTap) {
-    TempDir dir;
-    fs::path script = dir.path / "dialogs.script";
+    support::TempDir dir{"purr-app"};
+    fs::path script = dir.path() / "dialogs.script";
     // The first potion is drunk; the second press finds none and opens the video offer; the
     // host then reports a watched video while the offer is still open.
     writeFile(script,
               "wait 9\ntap ContinueButton\nwait 3\ntap DugmeSpavacaSoba\nwait 1\ntap DugmePotion\nwait 1\n"
               "tap DugmePotion\nwait 1\nhost Komunikacija OdgledaoVideoReklame x\nwait 1\n"
               "tap OKDuggme\nwait 1\n");
-    fs::path log = dir.path / "dialogs.log";
-    auto r = runProgram({"--headless", "--no-ads", "--data-dir", (dir.path / "data").string(), "--script",
+    fs::path log = dir.path() / "dialogs.log";
+    auto r = runProgram({"--headless", "--no-ads", "--data-dir", (dir.path() / "data").string(), "--script",
                          script.string(), "--log", log.string(), "--dump-prefs"});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(lineOf(r.out, "kolicinaPotoins"), "kolicinaPotoins\tint\t1");  // no second video paid
@@ -281,17 +271,17 @@ TEST(Program, TheThanksDialogOverTheVideoOfferIsOnTopAndTakesTheTap) {
 }
 
 TEST(Program, TheFeathersLaughEndsWhenThePlayRoomCloses) {
-    TempDir dir;
-    const fs::path data = dir.path / "data";
+    support::TempDir dir{"purr-app"};
+    const fs::path data = dir.path() / "data";
     ASSERT_EQ(runProgram({"--headless", "--no-ads", "--data-dir", data.string(), "--seconds", "1"}).code, 0);
     {
         engine::Preferences p(data / "prefs.sqlite", nullptr);
         p.setInt("EnergijaKuhinja", 80);
         p.save();
     }
-    fs::path script = dir.path / "laugh.script";
+    fs::path script = dir.path() / "laugh.script";
     writeFile(script, "wait 9\ntap ContinueButton\nwait 3\ntap SmehPero\nframes 30\ntap DugmeKuhinja\nwait 10\n");
-    fs::path log = dir.path / "laugh.log";
+    fs::path log = dir.path() / "laugh.log";
     auto r = runProgram({"--headless", "--no-ads", "--data-dir", data.string(), "--script", script.string(), "--log",
                          log.string(), "--dump-prefs"});
     ASSERT_EQ(r.code, 0) << r.err;
@@ -323,16 +313,16 @@ std::pair<int, int> pngSize(const fs::path& p) {
 }  // namespace
 
 TEST(Program, PauseSavesAndResumeCatchesUpOnTheTimeAway) {
-    TempDir dir;
-    const std::string data = (dir.path / "data").string();
+    support::TempDir dir{"purr-app"};
+    const std::string data = (dir.path() / "data").string();
     // The first launch in a process of its own: the game's static state starts fresh, as it does
     // when a player starts the game again.
     const std::string first = std::string(PURR_BINARY_DIR) + "/purrhouse --headless --no-ads --data-dir '" + data +
                               "' --seconds 1 >/dev/null";
     ASSERT_EQ(std::system(first.c_str()), 0);
-    fs::path script = dir.path / "away.script";
+    fs::path script = dir.path() / "away.script";
     writeFile(script, "wait 9\ntap ContinueButton\nwait 4\npause\nprefs\nwait 7200\nresume\nwait 1\n");
-    fs::path log = dir.path / "away.log";
+    fs::path log = dir.path() / "away.log";
     auto r = runProgram({"--headless", "--no-ads", "--data-dir", data, "--script", script.string(), "--log",
                          log.string(), "--dump-prefs"});
     ASSERT_EQ(r.code, 0) << r.err;
@@ -350,18 +340,18 @@ TEST(Program, PauseSavesAndResumeCatchesUpOnTheTimeAway) {
 }
 
 TEST(Program, HeadlessScreenSizeSoundTraceAndMicrophoneCaps) {
-    TempDir dir;
-    const std::string data = (dir.path / "data").string();
-    fs::path shot = dir.path / "wide.png";
+    support::TempDir dir{"purr-app"};
+    const std::string data = (dir.path() / "data").string();
+    fs::path shot = dir.path() / "wide.png";
     auto sized = runProgram({"--headless", "--size", "1280x720", "--scene", "glavna", "--data-dir", data, "--frames",
                              "2", "--screenshot", shot.string()});
     ASSERT_EQ(sized.code, 0) << sized.err;
     EXPECT_EQ(pngSize(shot), std::make_pair(1280, 720));
 
-    fs::path script = dir.path / "record.script";
+    fs::path script = dir.path() / "record.script";
     writeFile(script, "tap DugmeSnimanje\nwait 0.2\nhold DugmeSnimanje 1\nwait 0.5\ntap DugmeKuhinja\nwait 0.5\n");
     for (bool trace : {false, true}) {
-        fs::path log = dir.path / (trace ? "trace.log" : "plain.log");
+        fs::path log = dir.path() / (trace ? "trace.log" : "plain.log");
         std::vector<std::string> args{"--headless", "--no-ads", "--scene", "glavna", "--data-dir", data, "--mic-caps",
                                       "8000", "16000", "--script", script.string(), "--log", log.string()};
         if (trace) args.push_back("--trace-sounds");

@@ -4,17 +4,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
-#include <unistd.h>
 
 #include "engine/render/Image.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 TEST(Window, OpensRunsAndShowsTheGame) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    fs::path dir = fs::temp_directory_path() / ("purr-window-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const support::TempDir folder("purr-window");
+    const fs::path& dir = folder.path();
     fs::path shot = dir / "window.png";
     std::string cmd = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 720x1280x24' '" + std::string(PURR_BINARY_DIR) +
                       "/purrhouse' --data-dir '" + dir.string() + "' --scene tekstovi --seconds 1 --screenshot '" +
@@ -32,5 +31,4 @@ TEST(Window, OpensRunsAndShowsTheGame) {
             colours.insert(uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b);
         }
     EXPECT_GT(colours.size(), 10u);  // not blank: the scene's colours and its text
-    fs::remove_all(dir);
 }

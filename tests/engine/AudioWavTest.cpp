@@ -10,6 +10,7 @@
 
 #include "engine/audio/ClipUrl.h"
 #include "engine/audio/Wav.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -77,9 +78,9 @@ std::shared_ptr<AudioClip> sine(int rate, int channels, double seconds) {
     return AudioClip::make("tone", rate, channels, std::move(s));
 }
 
+// A file in this run's own folder, removed when the run ends.
 std::filesystem::path tempFile(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / "purr_audio_wav_test";
-    std::filesystem::create_directories(dir);
+    static const support::TempDir dir("purr-audio-wav");
     return dir / name;
 }
 

@@ -1,19 +1,19 @@
 // Image pixels and PNG in and out.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "engine/render/Image.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
 namespace {
-std::filesystem::path tempDir() {
-    auto d = std::filesystem::temp_directory_path() / ("purr-image-test-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(d);
-    return d;
+// This run's own folder, removed when the run ends.
+const std::filesystem::path& tempDir() {
+    static const support::TempDir dir("purr-image");
+    return dir.path();
 }
 }  // namespace
 

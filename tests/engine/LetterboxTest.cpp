@@ -1,7 +1,7 @@
 // Where the portrait image sits in a desktop window and where clicks land in the game.
 #include <gtest/gtest.h>
 
-#include "engine/backend/headless/Letterbox.h"
+#include "engine/backend/Letterbox.h"
 
 using namespace engine;
 

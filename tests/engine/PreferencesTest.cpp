@@ -14,6 +14,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using engine::Log;
@@ -47,16 +48,7 @@ std::vector<std::string> errors(const Log& log) {
 
 class PreferencesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "purr-prefs-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-        file_ = dir_ / "nested" / "prefs.db";
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
+    void SetUp() override { file_ = dir_ / "nested" / "prefs.db"; }
 
     // Files in the store's folder whose name starts with "prefs.db.corrupt-".
     std::vector<fs::path> movedAside() const {
@@ -102,7 +94,7 @@ protected:
         EXPECT_EQ(reopened.getInt("afterRecovery"), 7);
     }
 
-    fs::path dir_;
+    support::TempDir dir_{"purr-prefs"};
     fs::path file_;
 };
 

@@ -29,8 +29,9 @@ protected:
 TEST_F(ResourcesTest, TextAssetsAreFoundByPathWithoutExtension) {
     const auto english = res.loadText("Lokalizacija/Engleski");
     ASSERT_TRUE(english);
-    const auto table = engine::XmlTable::parse(*english);
-    ASSERT_TRUE(table.ok()) << table.error();
+    std::string why;
+    const auto table = engine::XmlTable::parse(*english, &why);
+    ASSERT_TRUE(table.ok()) << why;
     EXPECT_EQ(table.text(1), "Sleep");
     EXPECT_EQ(table.scale(1), std::optional<float>(0.8f));
 

@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "engine/animation/Animation.h"
-#include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
@@ -156,41 +154,4 @@ TEST(Particles, EmitAtTheirRateDieAtTheirAgeAndReportCollisions) {
     EXPECT_EQ(ps.collisionCount(), 3);
     EXPECT_EQ(hits.hit, (std::vector<std::string>{"Zid", "Zid", "Zid"}));
     EXPECT_EQ(ps.particleCount(), 0);
-}
-
-TEST(Animation, PressClipPlaysAtItsSpeedAndEndsAtRest) {
-    Engine e;
-    auto& b = e.createObject("DugmeKuhinja");
-    auto& a = b.addComponent<Animation>();
-    a.addClip(AnimationClip::buttonPress("click_Button"));
-    EXPECT_FALSE(a.play("missing"));
-    EXPECT_TRUE(e.log().contains("couldn't be found"));
-    ASSERT_TRUE(a.play("click_Button", 2));
-    e.run(0.125, 1.0f / 64);  // a quarter of the clip at double speed: the squash
-    EXPECT_LT(b.localScale().x, 0.9f);
-    e.run(0.4, 1.0f / 64);
-    EXPECT_FALSE(a.isPlaying());
-    EXPECT_FLOAT_EQ(b.localScale().x, 1.0f);
-}
-
-TEST(Animator, ParametersStatesAndTransitions) {
-    Engine e;
-    auto& an = e.createObject("Macka").addComponent<Animator>();
-    EXPECT_EQ(an.getInteger("MackaAnimacija"), 0);
-    an.setInteger("MackaAnimacija", 27);
-    an.setBool("dugmePritisnuto", true);
-    an.setTrigger("skok");
-    EXPECT_EQ(an.getInteger("MackaAnimacija"), 27);
-    EXPECT_TRUE(an.getBool("dugmePritisnuto"));
-    EXPECT_TRUE(an.consumeTrigger("skok"));
-    EXPECT_FALSE(an.consumeTrigger("skok"));
-    an.addState({"idel", 1, true});
-    an.addState({"eat_happy", 2, false});
-    an.play("eat_happy");
-    e.run(3, 0.1f);
-    EXPECT_FLOAT_EQ(an.normalizedTime(), 1.0f);  // a one-shot stops at its end
-    an.transitions = [](Animator& a) { return a.getInteger("MackaAnimacija") == 1 ? std::string("idel") : std::string(); };
-    an.setInteger("MackaAnimacija", 1);
-    e.step(0.1f);
-    EXPECT_EQ(an.currentState(), "idel");
 }

@@ -12,21 +12,23 @@ using namespace engine;
 using Verb = ScriptLine::Verb;
 
 TEST(Script, NewVerbsAndQuotedArgumentsParse) {
-    auto s = parseScript("hold Dugme 1.5\ndrag Hrana Usta\ndrag A B 2\npause\nresume\n"
-                         "host Komunikacija Poruka \"two words\"\n");
-    ASSERT_TRUE(s.ok()) << s.error;
-    ASSERT_EQ(s.lines.size(), 6u);
-    EXPECT_EQ(s.lines[0].verb, Verb::Hold);
-    EXPECT_EQ(s.lines[0].name, "Dugme");
-    EXPECT_DOUBLE_EQ(s.lines[0].number, 1.5);
-    EXPECT_EQ(s.lines[1].verb, Verb::Drag);
-    EXPECT_EQ(s.lines[1].target, "Usta");
-    EXPECT_DOUBLE_EQ(s.lines[1].number, 0.5);  // the default drag time
-    EXPECT_DOUBLE_EQ(s.lines[2].number, 2);
-    EXPECT_EQ(s.lines[3].verb, Verb::Pause);
-    EXPECT_EQ(s.lines[4].verb, Verb::Resume);
-    ASSERT_TRUE(s.lines[5].arg);
-    EXPECT_EQ(*s.lines[5].arg, "two words");
+    std::string why;
+    auto parsed = parseScript("hold Dugme 1.5\ndrag Hrana Usta\ndrag A B 2\npause\nresume\n"
+                              "host Komunikacija Poruka \"two words\"\n", &why);
+    ASSERT_TRUE(parsed) << why;
+    const Script& lines = *parsed;
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[0].verb, Verb::Hold);
+    EXPECT_EQ(lines[0].name, "Dugme");
+    EXPECT_DOUBLE_EQ(lines[0].number, 1.5);
+    EXPECT_EQ(lines[1].verb, Verb::Drag);
+    EXPECT_EQ(lines[1].target, "Usta");
+    EXPECT_DOUBLE_EQ(lines[1].number, 0.5);  // the default drag time
+    EXPECT_DOUBLE_EQ(lines[2].number, 2);
+    EXPECT_EQ(lines[3].verb, Verb::Pause);
+    EXPECT_EQ(lines[4].verb, Verb::Resume);
+    ASSERT_TRUE(lines[5].arg);
+    EXPECT_EQ(*lines[5].arg, "two words");
 }
 
 TEST(Script, BadLinesNameTheirLineAndWhatWasExpected) {
@@ -38,9 +40,9 @@ TEST(Script, BadLinesNameTheirLineAndWhatWasExpected) {
                    Case{"drag A B soon", "line 1: 'soon' is not a valid number"},
                    Case{"pause now", "line 1: expected 'pause'"},
                    Case{"host A B \"open", "line 1: unterminated quote"}}) {
-        auto s = parseScript(c.text);
-        EXPECT_EQ(s.error, c.error) << c.text;
-        EXPECT_TRUE(s.lines.empty());
+        std::string why;
+        EXPECT_FALSE(parseScript(c.text, &why)) << c.text;
+        EXPECT_EQ(why, c.error) << c.text;
     }
 }
 
@@ -97,8 +99,9 @@ TEST_F(Pokretanje, HoldPressesAndReleasesOnTheObjectAfterTheTimeGiven) {
     EXPECT_FLOAT_EQ(prst->gore.x, ekran("Levo").x);
     EXPECT_GE(prst->drzano, 60);  // a second of frames at 60 a second
     EXPECT_LE(prst->drzano, 62);
-    EXPECT_FALSE(drive.hold("Nigde", 1.0));
-    EXPECT_EQ(drive.error(), "no active object named 'Nigde'");
+    std::string why;
+    EXPECT_FALSE(drive.hold("Nigde", 1.0, &why));
+    EXPECT_EQ(why, "no active object named 'Nigde'");
 }
 
 TEST_F(Pokretanje, DragMovesInStepsFromOneObjectToTheOther) {

@@ -7,6 +7,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/TextRenderer.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -205,12 +206,11 @@ TEST_F(TextTest, MissingFontIsAClearErrorAndDrawsNothing) {
 }
 
 TEST_F(TextTest, NoFontsInstalledLogsWhatWasLookedFor) {
-    auto empty = std::filesystem::temp_directory_path() / "purr-no-fonts";
-    std::filesystem::create_directories(empty);
+    const support::TempDir empty("purr-no-fonts");
     Log log;
     {
         FontLibrary lib(&log);
-        EXPECT_FALSE(lib.loadDefaults({empty}));
+        EXPECT_FALSE(lib.loadDefaults({empty.path()}));
         EXPECT_FALSE(lib.has("normal"));
         EXPECT_TRUE(log.contains("DejaVuSans.ttf"));
         EXPECT_TRUE(log.contains("Garuda.ttf"));
@@ -223,7 +223,6 @@ TEST_F(TextTest, NoFontsInstalledLogsWhatWasLookedFor) {
         EXPECT_FALSE(c.drawText("Meow", {0, 0}, TextStyle{}));
         EXPECT_TRUE(img.isBlank());
     }
-    std::filesystem::remove_all(empty);
 }
 
 TEST_F(TextTest, MalformedUtf8StillDraws) {

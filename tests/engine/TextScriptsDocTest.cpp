@@ -11,6 +11,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/TextRenderer.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -77,17 +78,14 @@ TEST(TextScriptsDoc, DrawsEveryScriptLabelled) {
         EXPECT_GT(dark, 150) << lines[i].label;
     }
 
-    std::filesystem::path out;
+    const support::TempDir folder("purr-text-scripts");
+    std::filesystem::path out = folder / "text-scripts.png";
     const char* write = std::getenv("PURR_WRITE_DOCS");
-    if (write && std::string(write) == "1") {
+    if (write && std::string(write) == "1")
         out = std::filesystem::path(PURR_TEST_DATA_DIR).parent_path().parent_path() / "docs" / "text-scripts.png";
-    } else {
-        out = std::filesystem::temp_directory_path() / "purr-text-scripts.png";
-    }
     std::string err;
     ASSERT_TRUE(img.savePng(out, &err)) << err;
     auto back = Image::loadPng(out, &err);
     ASSERT_TRUE(back) << err;
     EXPECT_FALSE(back->isBlank());
-    if (!write) std::filesystem::remove(out);
 }

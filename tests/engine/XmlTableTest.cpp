@@ -21,8 +21,9 @@ constexpr const char* kTable = R"(<Jezik>
 }  // namespace
 
 TEST(XmlTableTest, EntriesAreTheRootsChildrenByPosition) {
-    const XmlTable t = XmlTable::parse(kTable);
-    ASSERT_TRUE(t.ok()) << t.error();
+    std::string why;
+    const XmlTable t = XmlTable::parse(kTable, &why);
+    ASSERT_TRUE(t.ok()) << why;
     EXPECT_EQ(t.rootName(), "Jezik");
     ASSERT_EQ(t.size(), 4u);  // the line breaks and indentation are not entries
     EXPECT_EQ(t.text(0), "Play");
@@ -46,10 +47,11 @@ TEST(XmlTableTest, EntriesAreTheRootsChildrenByPosition) {
 
 // Anything that is not whitespace takes a position, so a stray comment shifts what follows.
 TEST(XmlTableTest, EveryNonWhitespaceNodeIsAnEntry) {
+    std::string why;
     const XmlTable t = XmlTable::parse(
         "<r>\n  <a>zero</a>\n  <!-- note -->\n  <b>two</b>\n  loose text\n"
-        "  <![CDATA[<raw> & co]]>\n  <?hint x?>\n  <c>six</c>\n</r>");
-    ASSERT_TRUE(t.ok()) << t.error();
+        "  <![CDATA[<raw> & co]]>\n  <?hint x?>\n  <c>six</c>\n</r>", &why);
+    ASSERT_TRUE(t.ok()) << why;
     ASSERT_EQ(t.size(), 7u);
     EXPECT_EQ(t.text(0), "zero");
     EXPECT_EQ(t.text(1), " note ");  // a comment entry reads as its content
@@ -78,8 +80,9 @@ TEST(XmlTableTest, InnerTextDropsMarkupAndDecodesEntities) {
         {"<r><t><b>Hello</b> <i>world</i></t></r>", "Helloworld"},
     };
     for (const auto& c : cases) {
-        const XmlTable t = XmlTable::parse(c.xml);
-        ASSERT_TRUE(t.ok()) << c.xml << ": " << t.error();
+        std::string why;
+        const XmlTable t = XmlTable::parse(c.xml, &why);
+        ASSERT_TRUE(t.ok()) << c.xml << ": " << why;
         ASSERT_EQ(t.size(), 1u) << c.xml;
         EXPECT_EQ(t.text(0), c.text) << c.xml;
     }
@@ -97,8 +100,9 @@ TEST(XmlTableTest, ScaleIsADecimalNumberWithAPoint) {
         {"nan", std::nullopt}, {"inf", std::nullopt}, {"0x10", std::nullopt}, {"+-1", std::nullopt},
     };
     for (const auto& c : cases) {
-        const XmlTable t = XmlTable::parse(std::string("<r><t s=\"") + c.value + "\">x</t></r>");
-        ASSERT_TRUE(t.ok()) << t.error();
+        std::string why;
+        const XmlTable t = XmlTable::parse(std::string("<r><t s=\"") + c.value + "\">x</t></r>", &why);
+        ASSERT_TRUE(t.ok()) << why;
         EXPECT_EQ(t.scale(0), c.scale) << '"' << c.value << '"';
     }
 }
@@ -106,10 +110,11 @@ TEST(XmlTableTest, ScaleIsADecimalNumberWithAPoint) {
 // Decided: the first element is the root even when a declaration, comment or processing
 // instruction comes before it; nothing in front of it is an entry and nothing is reported.
 TEST(XmlTableTest, NodesBeforeTheRootElementAreSkipped) {
+    std::string why;
     const XmlTable t = XmlTable::parse(
         "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!-- English -->\n<?app v?>\n"
-        "<Jezik><t s=\"2\">first</t></Jezik>\n<!-- after the root -->\n");
-    ASSERT_TRUE(t.ok()) << t.error();
+        "<Jezik><t s=\"2\">first</t></Jezik>\n<!-- after the root -->\n", &why);
+    ASSERT_TRUE(t.ok()) << why;
     EXPECT_EQ(t.rootName(), "Jezik");
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(t.text(0), "first");
@@ -130,12 +135,13 @@ TEST(XmlTableTest, BrokenDocumentsReportWhatAndWhere) {
         {"just text", "no root"},
     };
     for (const auto& c : cases) {
-        const XmlTable t = XmlTable::parse(c.xml);
+        std::string why;
+        const XmlTable t = XmlTable::parse(c.xml, &why);
         EXPECT_FALSE(t.ok()) << c.xml;
         EXPECT_EQ(t.size(), 0u) << c.xml;
         EXPECT_EQ(t.text(0), "") << c.xml;
-        EXPECT_NE(t.error().find("XML parse error"), std::string::npos) << t.error();
-        EXPECT_NE(t.error().find(c.where), std::string::npos) << c.xml << " -> " << t.error();
+        EXPECT_NE(why.find("XML parse error"), std::string::npos) << why;
+        EXPECT_NE(why.find(c.where), std::string::npos) << c.xml << " -> " << why;
     }
     EXPECT_FALSE(XmlTable().ok());
 }

@@ -6,20 +6,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/SceneRenderer.h"
-#include "game/pet/KontrolaEnergija.h"
-#include "game/pet/KontrolaMacke.h"
-#include "game/platform/Komunikacija.h"
 #include "game/ui/glavniEkran.h"
 #include "scenes/Scenes.h"
+#include "support/GameStatics.h"
 
 using namespace engine;
 
 TEST(GlavnaCrtanje, EveryRoomDrawsAtEveryScreenSize) {
     struct Size { int w, h; };
     for (auto size : {Size{540, 960}, Size{720, 1280}, Size{1080, 1920}, Size{1280, 720}, Size{333, 601}}) {
-        KontrolaMacke::resetStatics();
-        KontrolaEnergija::resetStatics();
-        Komunikacija::resetStatics();
+        support::GameStatics statike;
         Engine e;
         e.input().setScreenSize(size.w, size.h);
         SceneRenderer renderer(e);
@@ -44,6 +40,4 @@ TEST(GlavnaCrtanje, EveryRoomDrawsAtEveryScreenSize) {
             EXPECT_GT(colours.size(), 40u) << size.w << "x" << size.h << " room " << soba;
         }
     }
-    KontrolaMacke::resetStatics();
-    KontrolaEnergija::resetStatics();
 }

@@ -9,43 +9,28 @@
 #include "engine/storage/Preferences.h"
 #include "game/pet/KontrolaEnergija.h"
 #include "game/pet/KontrolaMacke.h"
-#include "game/platform/Komunikacija.h"
 #include "game/start/StoredTime.h"
 #include "game/start/ZvuciSve.h"
-#include "game/start/prvaScena.h"
-#include "game/ui/kontrolaEkrana.h"
 #include "scenes/Scenes.h"
+#include "support/GameStatics.h"
+#include "support/SceneFixtures.h"
 
 using namespace engine;
 
 namespace {
 
 struct Glavna : ::testing::Test {
+    support::GameStatics statike;
     Engine e;
     Driver drive{e};
     ManualWallClock* clock = nullptr;
 
     void SetUp() override {
-        KontrolaMacke::resetStatics();
-        KontrolaEnergija::resetStatics();
-        Komunikacija::resetStatics();
-        kontrolaEkrana::izIgrica = false;
-        auto c = std::make_unique<ManualWallClock>(DateTime::fromCivil(2026, 12, 23, 15, 0, 0), 60);
-        clock = c.get();
-        e.setWallClock(std::move(c));
+        clock = &support::manualWallClock(e, DateTime::fromCivil(2026, 12, 23, 15, 0, 0), 60);
         scenes::registerAll(e);
     }
-    void TearDown() override {
-        KontrolaMacke::resetStatics();
-        KontrolaEnergija::resetStatics();
-    }
     // A later launch: first-run values already stored, the first run's flag no longer set.
-    void firstRunValues() {
-        auto& o = e.createObject("Start");
-        o.addComponent<prvaScena>().PodesiNaPocetku();
-        e.destroy(&o);
-        KontrolaEnergija::tutorijalUklj = false;
-    }
+    void firstRunValues() { support::laterLaunch(e); }
     void open() {
         e.scenes().load("glavna");
         drive.frames(2);
@@ -68,23 +53,24 @@ struct Glavna : ::testing::Test {
 }  // namespace
 
 TEST_F(Glavna, FourthHeadTapMakesTheCatAngryAndBlocksGesturesForOnePointThreeSeconds) {
+    std::string why;
     firstRunValues();
     open();
     drive.advance(3.0);
     for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(drive.tap("GlavaKol")) << drive.error();
+        ASSERT_TRUE(drive.tap("GlavaKol", &why)) << why;
         drive.advance(0.05);
         EXPECT_EQ(animation(), 27);
         drive.advance(1.6);
     }
-    ASSERT_TRUE(drive.tap("GlavaKol")) << drive.error();
+    ASSERT_TRUE(drive.tap("GlavaKol", &why)) << why;
     drive.advance(0.3);
     EXPECT_EQ(animation(), 24);
     EXPECT_TRUE(plays(9));  // the hiss
     EXPECT_EQ(e.log().count("Za animaciju: 27"), 3u);
     EXPECT_EQ(e.log().count("Za animaciju: 24"), 1u);
     // Blocked: a head tap and a swipe do nothing until 1.3 s after the fourth touch.
-    ASSERT_TRUE(drive.tap("GlavaKol")) << drive.error();
+    ASSERT_TRUE(drive.tap("GlavaKol", &why)) << why;
     drive.press({60, 700});
     drive.move({500, 700});
     drive.release();
@@ -92,7 +78,7 @@ TEST_F(Glavna, FourthHeadTapMakesTheCatAngryAndBlocksGesturesForOnePointThreeSec
     EXPECT_EQ(e.log().count("Za animaciju: 27"), 3u);
     EXPECT_EQ(e.log().count("Za animaciju: 20"), 0u);
     drive.advance(1.0);
-    ASSERT_TRUE(drive.tap("GlavaKol")) << drive.error();
+    ASSERT_TRUE(drive.tap("GlavaKol", &why)) << why;
     drive.advance(0.05);
     EXPECT_EQ(animation(), 27);
 }

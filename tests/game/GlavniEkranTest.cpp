@@ -12,30 +12,27 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/TextMesh.h"
 #include "engine/storage/Preferences.h"
-#include "game/pet/KontrolaEnergija.h"
 #include "game/pet/KontrolaMacke.h"
 #include "game/platform/Komunikacija.h"
 #include "game/start/ZvuciSve.h"
-#include "game/start/prvaScena.h"
 #include "game/ui/glavniEkran.h"
 #include "game/ui/kontrolaEkrana.h"
 #include "scenes/Scenes.h"
-#include "scenes/glavna/Glavna.h"
+#include "scenes/main/Glavna.h"
+#include "support/GameStatics.h"
+#include "support/SceneFixtures.h"
 
 using namespace engine;
 
 namespace {
 
 struct GlavniEkranTest : ::testing::Test {
+    support::GameStatics statike;
     Engine e;
     Driver drive{e};
 
     void SetUp() override {
-        KontrolaMacke::resetStatics();
-        KontrolaEnergija::resetStatics();
-        Komunikacija::resetStatics();
-        kontrolaEkrana::izIgrica = false;
-        e.setWallClock(std::make_unique<ManualWallClock>(DateTime::fromCivil(2026, 12, 23, 15, 0, 0), 60));
+        support::manualWallClock(e, DateTime::fromCivil(2026, 12, 23, 15, 0, 0), 60);
         scenes::registerAll(e);
         // The variant with the controller's own defaults for the three hide flags.
         e.scenes().add("glavnaPodrazumevano", [](Engine& en) {
@@ -46,33 +43,22 @@ struct GlavniEkranTest : ::testing::Test {
             g.glavni->IskljuciLeveDugmice = podrazumevano.IskljuciLeveDugmice;
         });
         // A later launch: first-run values stored, the first run's flag gone.
-        auto& o = e.createObject("Start");
-        o.addComponent<prvaScena>().PodesiNaPocetku();
-        e.destroy(&o);
-        KontrolaEnergija::tutorijalUklj = false;
+        support::laterLaunch(e);
         // A rested, fed, clean cat that wants to play and would go to sleep.
         nivoi(60, 60, 60, 100, 100);
     }
-    void TearDown() override {
-        KontrolaMacke::resetStatics();
-        KontrolaEnergija::resetStatics();
-        Komunikacija::resetStatics();
-        kontrolaEkrana::izIgrica = false;
-    }
 
     void nivoi(int spavanje, int igra, int dress, int hrana, int cistoca) {
-        auto& p = e.prefs();
-        p.setInt("EnergijaSpavacaSoba", spavanje);
-        p.setInt("EnergijaSobaIgra", igra);
-        p.setInt("EnergijaSobaDress", dress);
-        p.setInt("EnergijaKuhinja", hrana);
-        p.setInt("EnergijaKupatilo", cistoca);
+        support::storeNeeds(e.prefs(), {spavanje, igra, dress, hrana, cistoca});
     }
     void open(const char* scena = "glavna") {
         e.scenes().load(scena);
         drive.frames(2);
     }
-    void tap(const std::string& name) { ASSERT_TRUE(drive.tap(name)) << drive.error(); }
+    void tap(const std::string& name) {
+        std::string why;
+        ASSERT_TRUE(drive.tap(name, &why)) << why;
+    }
     glavniEkran& glavni() { return *e.findAny("Glavni")->getComponent<glavniEkran>(); }
     bool vidi(const std::string& name) {
         GameObject* o = e.findAny(name);
@@ -533,6 +519,23 @@ TEST_F(GlavniEkranTest, ACatThatWillNotPlaySulksAndGetsNoKissOrGift) {
     tap("PoklonDugme");
     drive.advance(0.1);
     EXPECT_FALSE(vidi("PoklonKutija"));
+}
+
+TEST_F(GlavniEkranTest, ThePlayAndYarnButtonsTakeTheGiftAwayAndAskForTheirReactions) {
+    open();
+    struct Slucaj { const char* dugme; int animacija; };
+    for (const Slucaj& s : {Slucaj{"IgraDugme", 33}, Slucaj{"KlupkoDugme", 34}}) {
+        SCOPED_TRACE(s.dugme);
+        tap("PoklonDugme");
+        drive.advance(0.05);
+        ASSERT_TRUE(vidi("PoklonKutija"));
+        tap(s.dugme);
+        EXPECT_TRUE(e.log().contains(s.dugme));
+        EXPECT_FALSE(vidi("PoklonKutija"));
+        drive.advance(0.05);
+        EXPECT_EQ(animacija(), s.animacija);
+        drive.advance(3.0);
+    }
 }
 
 // --- The songs ---

@@ -7,17 +7,18 @@
 #include "engine/backend/headless/Driver.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
 #include "engine/storage/Preferences.h"
 #include "game/pet/KontrolaMacke.h"
-#include "game/platform/Komunikacija.h"
 #include "game/start/ZvuciSve.h"
+#include "support/GameStatics.h"
+#include "support/SceneFixtures.h"
 
 using namespace engine;
 
 namespace {
 
 struct MackaScena : ::testing::Test {
+    support::GameStatics statike;
     Engine e;
     Driver drive{e};
     KontrolaMacke* km = nullptr;
@@ -26,14 +27,9 @@ struct MackaScena : ::testing::Test {
     std::vector<int> videno;  // every animation number the cat showed, in order
 
     void SetUp() override {
-        KontrolaMacke::resetStatics();
-        Komunikacija::resetStatics();
         e.prefs().setString("OstavljenDaSpava", "ne");
         auto scope = e.building();
-        auto& cam = e.createObject("Main Camera");
-        cam.setTag("MainCamera");
-        cam.setLocalPosition({0, 0, -10});
-        cam.addComponent<Camera>();
+        support::mainCamera(e);
         auto& macka = e.createObject("Macka");
         anim = &macka.addComponent<Animator>();
         part("GlavaKol", {0, 2, 0}, {2, 1.5f, 1});
@@ -41,14 +37,8 @@ struct MackaScena : ::testing::Test {
         part("LevaRukaKol", {-1.5f, 0, 0}, {0.6f, 0.6f, 1});
         part("DesnaRukaKol", {1.5f, 0, 0}, {0.6f, 0.6f, 1});
         part("NogaKol", {0, -2, 0}, {1, 0.6f, 1});
-        auto& zo = e.createObject("ZvuciSve");
-        zvuci = &zo.addComponent<ZvuciSve>();
-        for (int i = 0; i < 34; ++i) {
-            auto& s = e.createObject("Zvuk" + std::to_string(i), &zo).addComponent<AudioSource>();
-            s.clip = AudioClip::make("z", 8000, 1, std::vector<float>(8000 * 3, 0.1f));
-            s.loop = i == 10 || i == 14;
-            zvuci->Zvuci.push_back(&s);
-        }
+        zvuci = &support::soundPlayer(e, 34, 3.0);
+        zvuci->Zvuci[10]->loop = zvuci->Zvuci[14]->loop = true;
         auto& ko = e.createObject("KontrolaMacke");
         km = &ko.addComponent<KontrolaMacke>();
         km->MackaAnim = anim;
@@ -68,7 +58,6 @@ struct MackaScena : ::testing::Test {
         };
         watcher.addComponent<Posmatrac>().t = this;
     }
-    void TearDown() override { KontrolaMacke::resetStatics(); }
     void part(const std::string& name, Vec3 at, Vec3 size) {
         auto& o = e.createObject(name);
         o.setLocalPosition(at);

@@ -18,9 +18,17 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "scenes/Scenes.h"
-#include "scenes/art/Kuca.h"
-#include "scenes/art/LebdeciZ.h"
-#include "scenes/art/ZvezdicePraska.h"
+#include "scenes/draw/Slojevi.h"
+#include "scenes/main/buttons/Dugme.h"
+#include "scenes/main/needs/Potrebe.h"
+#include "scenes/rooms/Sobe.h"
+#include "scenes/rooms/bathroom/Kupatilo.h"
+#include "scenes/rooms/bedroom/LebdeciZ.h"
+#include "scenes/rooms/bedroom/Spavaca.h"
+#include "scenes/rooms/bedroom/ZvezdicePraska.h"
+#include "scenes/rooms/piano/Klavir.h"
+#include "scenes/rooms/playroom/Igra.h"
+#include "support/SceneFixtures.h"
 
 using namespace engine;
 using scenes::Ikona;
@@ -38,18 +46,11 @@ struct KucaScene : ::testing::Test {
 
     void SetUp() override {
         e.input().setScreenSize(180, 320);
-        auto& m = e.createObject("Main Camera");
-        m.setTag("MainCamera");
-        m.setLocalPosition({0, 0, -10});
-        glavna = &m.addComponent<Camera>();
+        auto kamere = support::houseCameras(e);
+        glavna = kamere.main;
+        hud = kamere.hud;
         glavna->backgroundColor = kPozadina;
-        glavna->cullingMask = ~(1 << scenes::kSlojInterfejs);
-        auto& h = e.createObject("HudCamera");
-        h.setLocalPosition({0, 0, -10});
-        hud = &h.addComponent<Camera>();
-        hud->depth = 1;
         hud->clearColor = false;
-        hud->cullingMask = 1 << scenes::kSlojInterfejs;
     }
     void draw() { renderer.render(img); }
     Rgba8 at(Vec3 world) {
@@ -337,7 +338,7 @@ TEST(KucaProbe, EveryTryOutSceneLoadsAndDraws) {
     for (int soba : scenes::kSobe) {
         Engine e;
         e.input().setScreenSize(90, 160);
-        scenes::registerAll(e);
+        scenes::registerDev(e);
         std::string name = ime("kuca", soba);
         ASSERT_TRUE(e.scenes().has(name));
         SceneRenderer r(e);

@@ -14,11 +14,11 @@
 #include "engine/render/Image.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/ShapeRenderer.h"
-#include "scenes/SceneKit.h"
-#include "scenes/art/Figure.h"
-#include "scenes/art/Macka.h"
-#include "scenes/art/MackaPoza.h"
-#include "scenes/art/ReakcijaFigura.h"
+#include "scenes/draw/Crtez.h"
+#include "scenes/main/cat/Figure.h"
+#include "scenes/main/cat/Macka.h"
+#include "scenes/main/cat/MackaPoza.h"
+#include "scenes/main/cat/ReakcijaFigura.h"
 
 using namespace engine;
 
@@ -32,7 +32,7 @@ struct MackaScena {
     scenes::MackaDelovi macka;
     MackaScena() {
         e.input().setScreenSize(540, 960);
-        cam = &scenes::mainCamera(e);
+        cam = &scenes::crtez::mainCamera(e);
         macka = scenes::napraviMacku(e, nullptr, {0, -2, 0}, 1.0f);
         e.step(kDt);
     }
@@ -258,7 +258,7 @@ TEST(MackaArt, ReactionFiguresPlayOnceAndRestHidden) {
     for (int vrsta = 0; vrsta < 2; ++vrsta) {
         Engine e;
         e.input().setScreenSize(540, 960);
-        scenes::mainCamera(e);
+        scenes::crtez::mainCamera(e);
         GameObject& f = vrsta == 0 ? scenes::napraviFiguruJela(e, nullptr, {0, 0, 0})
                                    : scenes::napraviFiguruKupanja(e, nullptr, {0, 0, 0});
         auto* a = f.getComponent<Animator>();

@@ -4,16 +4,16 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/FakeMicrophone.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/audio/SignalMeter.h"
-#include "engine/audio/SoundKit.h"
 #include "engine/audio/Wav.h"
 #include "engine/core/Engine.h"
 #include "game/pet/MicrophoneRecord.h"
+#include "scenes/main/sounds/SoundKit.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -86,11 +86,13 @@ TEST_F(Snimanje, TheCatRepeatsASpokenPhraseHigherAndFaster) {
     mic->setPermissionGranted(true);
     // A phrase of speech: espeak-ng where it is installed, else a voice-like sound of the kit.
     std::shared_ptr<AudioClip> govor;
-    std::filesystem::path wav = std::filesystem::temp_directory_path() / ("purr-voice-" + std::to_string(::getpid()) + ".wav");
-    std::string cmd = "espeak-ng -w '" + wav.string() + "' 'hello kitty, who is a good cat' >/dev/null 2>&1";
-    if (std::system(cmd.c_str()) == 0) govor = Wav::load(wav);
-    std::filesystem::remove(wav);
-    if (!govor) govor = SoundKit(44100).meow();
+    {
+        const support::TempDir folder("purr-voice");
+        const std::filesystem::path wav = folder / "govor.wav";
+        std::string cmd = "espeak-ng -w '" + wav.string() + "' 'hello kitty, who is a good cat' >/dev/null 2>&1";
+        if (std::system(cmd.c_str()) == 0) govor = Wav::load(wav);
+    }
+    if (!govor) govor = scenes::SoundKit(44100).meow();
     ASSERT_TRUE(govor);
     mic->setSource(govor);
 

@@ -9,7 +9,7 @@
 #include "engine/render/Image.h"
 #include "engine/storage/Resources.h"
 #include "game/pet/Odela.h"
-#include "scenes/odela/OdelaSlike.h"
+#include "scenes/main/cat/OdelaSlike.h"
 
 namespace {
 

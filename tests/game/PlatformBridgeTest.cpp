@@ -7,10 +7,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
 #include "engine/storage/Preferences.h"
 #include "game/platform/Komunikacija.h"
-#include "game/start/DodirEkrana.h"
+#include "support/GameStatics.h"
+#include "support/SceneFixtures.h"
 
 using namespace engine;
 
@@ -22,24 +22,8 @@ struct StandingClock : RealClock {
     double seconds() const override { return t; }
 };
 
-// Counts the messages a scene object receives.
-struct Prijem : Component {
-    int upaliOdgledaoVideo = 0;
-    Prijem() { on("UpaliOdgledaoVideo", &Prijem::upali); }
-    void upali() { ++upaliOdgledaoVideo; }
-};
-
-// A screen that reads taps as every screen of the game does.
-struct Ekran : Component {
-    DodirEkrana dodir;
-    std::vector<std::string> kliknuto;
-    void update() override {
-        auto d = dodir.procitaj(engine(), nullptr, 30);
-        if (!d.pusteno.empty()) kliknuto.push_back(d.pusteno);
-    }
-};
-
 struct Bridge : ::testing::Test {
+    support::GameStatics statike;
     Engine e;
     Driver drive{e};
     StandingClock* real = nullptr;
@@ -47,7 +31,6 @@ struct Bridge : ::testing::Test {
     GameObject *loader = nullptr, *blokada = nullptr, *nativeAd = nullptr, *mic1 = nullptr, *mic2 = nullptr;
 
     void SetUp() override {
-        Komunikacija::resetStatics();
         auto c = std::make_unique<StandingClock>();
         real = c.get();
         e.setRealClock(std::move(c));
@@ -69,8 +52,6 @@ struct Bridge : ::testing::Test {
         kom->mikrofonEkranAndroid = mic1;
         kom->mikrofonEkranAndroid2 = mic2;
     }
-    void TearDown() override { Komunikacija::resetStatics(); }
-
     void host(const std::string& message, const std::string& arg = "") {
         e.post("Komunikacija", message, Value(arg));
         e.step(0.01f);
@@ -149,12 +130,9 @@ TEST_F(Bridge, AvailabilityAnswersAreYesOnlyForExactlyIma) {
 }
 
 TEST_F(Bridge, FullScreenAdBlocksPicksUntilTheHostTakesItAway) {
-    auto& cam = e.createObject("Main Camera");
-    cam.setTag("MainCamera");
-    cam.setLocalPosition({0, 0, -10});
-    cam.addComponent<Camera>();
+    support::mainCamera(e);
     e.createObject("DugmeKuhinja").addComponent<BoxCollider>();
-    auto* ekran = &e.createObject("Glavni").addComponent<Ekran>();
+    auto* ekran = &e.createObject("Glavni").addComponent<support::TapScreen>();
     e.step(0.01f);
 
     host("ChartboostPrikazan");
@@ -162,13 +140,13 @@ TEST_F(Bridge, FullScreenAdBlocksPicksUntilTheHostTakesItAway) {
     EXPECT_TRUE(blokada->activeSelf());
     ASSERT_TRUE(drive.tap("DugmeKuhinja"));
     ASSERT_TRUE(drive.tap("DugmeKuhinja"));
-    EXPECT_TRUE(ekran->kliknuto.empty());
+    EXPECT_TRUE(ekran->clicked.empty());
 
     host("ChartboostSklonjen");
     EXPECT_FALSE(Komunikacija::Chartboost);
     EXPECT_FALSE(blokada->activeSelf());
     ASSERT_TRUE(drive.tap("DugmeKuhinja"));
-    EXPECT_EQ(ekran->kliknuto, (std::vector<std::string>{"DugmeKuhinja"}));
+    EXPECT_EQ(ekran->clicked, (std::vector<std::string>{"DugmeKuhinja"}));
 }
 
 TEST_F(Bridge, WatchedVideoAddsAPotionAndTellsTheScreensWhenThereAreAny) {
@@ -176,15 +154,15 @@ TEST_F(Bridge, WatchedVideoAddsAPotionAndTellsTheScreensWhenThereAreAny) {
     host("OdgledaoVideoReklame");
     EXPECT_EQ(e.prefs().getInt("kolicinaPotoins", -1), 1);
 
-    auto* screens = &e.createObject("KontrolaEkrana").addComponent<Prijem>();
+    auto* screens = &support::messages(e, "KontrolaEkrana", {"UpaliOdgledaoVideo"});
     host("OdgledaoVideoReklame");
     EXPECT_EQ(e.prefs().getInt("kolicinaPotoins", -1), 2);
-    EXPECT_EQ(screens->upaliOdgledaoVideo, 1);
+    EXPECT_EQ(screens->count("UpaliOdgledaoVideo"), 1);
 
     screens->gameObject().setActive(false);  // as in a mini-game scene: nothing to tell
     host("OdgledaoVideoReklame");
     EXPECT_EQ(e.prefs().getInt("kolicinaPotoins", -1), 3);
-    EXPECT_EQ(screens->upaliOdgledaoVideo, 1);
+    EXPECT_EQ(screens->count("UpaliOdgledaoVideo"), 1);
 }
 
 TEST_F(Bridge, VideoAdsMuteAndUnmuteAllSound) {

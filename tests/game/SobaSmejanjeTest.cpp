@@ -3,8 +3,6 @@
 // loop costs, and the ways the laugh ends.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
 
 #include "engine/animation/Animator.h"
@@ -13,7 +11,6 @@
 #include "engine/backend/headless/Driver.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Gui.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/storage/Preferences.h"
@@ -24,38 +21,24 @@
 #include "game/platform/Komunikacija.h"
 #include "game/start/StoredTime.h"
 #include "game/ui/kontrolaEkrana.h"
-#include "scenes/sobe/Smejanje.h"
+#include "scenes/rooms/playroom/Smejanje.h"
+#include "support/GameStatics.h"
+#include "support/SceneFixtures.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
 namespace {
-
-void resetujSve() {
-    KontrolaMacke::resetStatics();
-    KontrolaEnergija::resetStatics();
-    Komunikacija::resetStatics();
-    kontrolaEkrana::izIgrica = false;
-}
 
 constexpr Color kCrveno{1, 0, 0, 1};
 const char* const kSavet = "Feed the cat first";
 constexpr int kSavetIndeks = 2;  // the tip's entry in the main scene's table
 
 // A packaged-assets folder of its own with main-scene tables in two languages.
-struct Tabele {
-    std::filesystem::path koren;
-    Tabele() {
-        koren = std::filesystem::temp_directory_path() /
-                ("purr-smeh-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(koren / "Lokalizacija");
-        std::ofstream(koren / "Lokalizacija" / "Engleski.xml")
-            << "<tekstovi><t>zero</t><t>one</t><t>" << kSavet << "</t></tekstovi>";
-        std::ofstream(koren / "Lokalizacija" / "Srpski.xml")
-            << "<tekstovi><t>nula</t><t>jedan</t><t>Prvo nahrani macu</t></tekstovi>";
-    }
-    ~Tabele() {
-        std::error_code ec;
-        std::filesystem::remove_all(koren, ec);
+struct Tabele : support::TempDir {
+    Tabele() : TempDir("purr-smeh") {
+        write("Lokalizacija/Engleski.xml", std::string("<tekstovi><t>zero</t><t>one</t><t>") + kSavet + "</t></tekstovi>");
+        write("Lokalizacija/Srpski.xml", "<tekstovi><t>nula</t><t>jedan</t><t>Prvo nahrani macu</t></tekstovi>");
     }
 };
 
@@ -63,6 +46,7 @@ struct Tabele {
 // indicator "btn-belo2" beside it, a child collider on the button, another collider "Drugde", and
 // the needs model with every need saved just now (food at `hrana`) unless there is none.
 struct Smeh {
+    support::GameStatics statike;
     Tabele tabele;
     Engine e;
     Driver drive{e};
@@ -75,14 +59,10 @@ struct Smeh {
     std::shared_ptr<AudioClip> zvuk = AudioClip::make("smeh", 8000, 1, std::vector<float>(8000, 0.2f));
 
     Smeh(std::optional<int> hrana, bool saPotrebama, scenes::Smejanje s = {}, float duzinaSmeha = 1) {
-        resetujSve();
-        e.resources().setRoot(tabele.koren);
+        e.resources().setRoot(tabele.path());
         if (hrana) e.prefs().setInt("EnergijaKuhinja", *hrana);
         auto scope = e.building();
-        auto& cam = e.createObject("Main Camera");
-        cam.setTag("MainCamera");
-        cam.setLocalPosition({0, 0, -10});
-        cam.addComponent<Camera>();
+        support::mainCamera(e);
         if (saPotrebama) potrebe();
 
         holder = &e.createObject("Holder");
@@ -105,22 +85,11 @@ struct Smeh {
         s.zvuk = zvuk;
         smeh = &scenes::opremiSmejanje(e, dugme, s);
     }
-    ~Smeh() { resetujSve(); }
 
     void potrebe() {
-        for (const char* k : {"EnergijaSpavacaSoba", "EnergijaSobaIgra", "EnergijaSobaDress", "EnergijaKupatilo"})
-            e.prefs().setInt(k, 80);
-        for (const char* k : {"StaroVremeSpavacaSoba", "StaroVremeSobaIgra", "StaroVremeSobaDress",
-                              "StaroVremeKuhinja", "StaroVremeKupatilo"})
-            e.prefs().setString(k, StoredTime::now(e.wallClock()));
-        ke = &e.createObject("Dugmici").addComponent<KontrolaEnergija>();
-        // Nothing drains or fills during a test.
-        for (float* p : {&ke->StepenSmanjivanjaEnergije, &ke->StepenPovecanjaEnergije,
-                         &ke->StepenSmanjivanjaEnergijeSobaIgra, &ke->StepenPovecanjaEnergijeSobaIgra,
-                         &ke->StepenSmanjivanjaEnergijeSobaDress, &ke->StepenPovecanjaEnergijeSobaDress,
-                         &ke->StepenSmanjivanjaEnergijeKuhinja, &ke->StepenPovecanjaEnergijeKuhinja,
-                         &ke->StepenSmanjivanjaEnergijeKupatilo, &ke->StepenPovecanjaEnergijeKupatilo})
-            *p = 1000;
+        support::storeNeeds(e.prefs(), {80, 80, 80, std::nullopt, 80});
+        support::storeSaveStamps(e);
+        ke = &support::needsModel(e);  // nothing drains or fills during a test
     }
     int hrana() { return ke ? int(ke->energijaKuhinjaNivo()) : e.prefs().getInt("EnergijaKuhinja", -99); }
     const Gui::Label* savet(const std::string& tekst = kSavet) {

@@ -3,12 +3,9 @@
 // standing still while one shows).
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
 
 #include "engine/animation/Animator.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/backend/headless/Driver.h"
 #include "engine/core/Engine.h"
@@ -23,40 +20,24 @@
 #include "game/pet/rooms/WatchVideoDijalog.h"
 #include "game/pet/rooms/WatchedVideoDijalog.h"
 #include "game/pet/rooms/spavacaSoba.h"
-#include "game/platform/Komunikacija.h"
-#include "game/start/StoredTime.h"
 #include "game/start/ZvuciSve.h"
 #include "game/ui/kontrolaEkrana.h"
-#include "scenes/art/Kuca.h"
-#include "scenes/sobe/SpavacaSoba.h"
+#include "scenes/draw/Slojevi.h"
+#include "scenes/rooms/bedroom/Spavaca.h"
+#include "support/GameStatics.h"
+#include "support/SceneFixtures.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 using KM = KontrolaMacke;
 
 namespace {
 
-void resetujSve() {
-    KM::resetStatics();
-    KontrolaEnergija::resetStatics();
-    Komunikacija::resetStatics();
-    spavacaSoba::resetStatics();
-    kontrolaEkrana::izIgrica = false;
-}
-
-// A packaged-assets folder of its own with the English main-scene table, removed afterwards.
-struct Tabela {
-    std::filesystem::path koren;
-    Tabela() {
-        koren = std::filesystem::temp_directory_path() /
-                ("purr-soba-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(koren / "Lokalizacija");
-        std::ofstream(koren / "Lokalizacija" / "Engleski.xml")
-            << "<tekstovi><t>Sleep potion</t><t>Watch a video\nfor a potion</t><t>Watch</t>"
-               "<t>Thank you</t><t>A potion for you</t><t>OK</t></tekstovi>";
-    }
-    ~Tabela() {
-        std::error_code ec;
-        std::filesystem::remove_all(koren, ec);
+// A packaged-assets folder of its own with the English main-scene table.
+struct Tabela : support::TempDir {
+    Tabela() : TempDir("purr-soba") {
+        write("Lokalizacija/Engleski.xml", "<tekstovi><t>Sleep potion</t><t>Watch a video\nfor a potion</t><t>Watch</t>"
+                                           "<t>Thank you</t><t>A potion for you</t><t>OK</t></tekstovi>");
     }
 };
 
@@ -65,6 +46,7 @@ struct Tabela {
 // letters, and both dialogs as the scene builder makes them. `potreneNaKraju` puts the needs
 // model after the dialogs, so its per-frame step runs after theirs.
 struct Spavaca {
+    support::GameStatics statike;
     Tabela tabela;
     Engine e;
     Driver drive{e};
@@ -81,28 +63,12 @@ struct Spavaca {
     scenes::Dijalog dPonuda, dHvala;
 
     explicit Spavaca(std::optional<int> potioni, bool saPotrebama = false, bool potrebeNaKraju = false) {
-        resetujSve();
-        e.resources().setRoot(tabela.koren);
+        e.resources().setRoot(tabela.path());
         if (potioni) e.prefs().setInt("kolicinaPotoins", *potioni);
         e.prefs().setString("OstavljenDaSpava", "ne");
         auto scope = e.building();
-        auto& cam = e.createObject("Main Camera");
-        cam.setTag("MainCamera");
-        cam.setLocalPosition({0, 0, -10});
-        cam.addComponent<Camera>().cullingMask = ~(1 << scenes::kSlojInterfejs);
-        auto& h = e.createObject("HudCamera");
-        h.setLocalPosition({0, 0, -10});
-        hud = &h.addComponent<Camera>();
-        hud->depth = 1;
-        hud->cullingMask = 1 << scenes::kSlojInterfejs;
-
-        auto& zo = e.createObject("ZvuciSve");
-        zvuci = &zo.addComponent<ZvuciSve>();
-        for (int i = 0; i < 34; ++i) {
-            auto& s = e.createObject("Zvuk" + std::to_string(i), &zo).addComponent<AudioSource>();
-            s.clip = AudioClip::make("z", 8000, 1, std::vector<float>(8000, 0.1f));
-            zvuci->Zvuci.push_back(&s);
-        }
+        hud = support::houseCameras(e).hud;
+        zvuci = &support::soundPlayer(e, 34, 1.0);
         auto& macka = e.createObject("Macka");
         anim = &macka.addComponent<Animator>();
         auto& glava = e.createObject("GlavaKol");
@@ -127,24 +93,13 @@ struct Spavaca {
         scenes::opremiWatchedVideoDijalog(e, *hvala, hud, zvuci);
         if (saPotrebama && potrebeNaKraju) potrebe();
     }
-    ~Spavaca() { resetujSve(); }
 
     // The needs model with every need at 80, saved just now; sleep drains a point every 2 s.
     void potrebe() {
-        for (const char* k : {"EnergijaSpavacaSoba", "EnergijaSobaIgra", "EnergijaSobaDress", "EnergijaKuhinja",
-                              "EnergijaKupatilo"})
-            e.prefs().setInt(k, 80);
-        for (const char* k : {"StaroVremeSpavacaSoba", "StaroVremeSobaIgra", "StaroVremeSobaDress",
-                              "StaroVremeKuhinja", "StaroVremeKupatilo"})
-            e.prefs().setString(k, StoredTime::now(e.wallClock()));
-        ke = &e.createObject("Dugmici").addComponent<KontrolaEnergija>();
+        support::storeNeeds(e.prefs(), {80, 80, 80, 80, 80});
+        support::storeSaveStamps(e);
+        ke = &support::needsModel(e);
         ke->StepenSmanjivanjaEnergije = 2;
-        for (float* p : {&ke->StepenPovecanjaEnergije, &ke->StepenSmanjivanjaEnergijeSobaIgra,
-                         &ke->StepenPovecanjaEnergijeSobaIgra, &ke->StepenSmanjivanjaEnergijeSobaDress,
-                         &ke->StepenPovecanjaEnergijeSobaDress, &ke->StepenSmanjivanjaEnergijeKuhinja,
-                         &ke->StepenPovecanjaEnergijeKuhinja, &ke->StepenSmanjivanjaEnergijeKupatilo,
-                         &ke->StepenPovecanjaEnergijeKupatilo})
-            *p = 1000;
     }
     int potioni() { return e.prefs().getInt("kolicinaPotoins", -99); }
     bool plays(int n) { return zvuci->Zvuci[size_t(n)]->isPlaying(); }

@@ -15,59 +15,40 @@
 #include "game/pet/rooms/sobaZaIgru.h"
 #include "game/platform/Komunikacija.h"
 #include "game/ui/glavniEkran.h"
-#include "scenes/art/Kuca.h"
-#include "scenes/sobe/SpavacaSoba.h"
-#include "scenes/sobe/SobaZaIgru.h"
+#include "scenes/draw/Slojevi.h"
+#include "scenes/rooms/bedroom/Spavaca.h"
+#include "scenes/rooms/playroom/Igra.h"
+#include "support/GameStatics.h"
+#include "support/SceneFixtures.h"
 
 using namespace engine;
 using KM = KontrolaMacke;
 
 namespace {
 
-// Stands in for "KontrolaMacke" and "Komunikacija": notes what it is sent, with the game time.
-struct Prijemnik : Component {
-    std::vector<std::pair<std::string, double>> poruke;
-    Prijemnik() {
-        on("PremiumAnimacije", &Prijemnik::animacija);
-        on("ProveriVideoReklame", &Prijemnik::proveri);
-        on("PustiVideoReklame", &Prijemnik::pusti);
-    }
-    void pusti() { poruke.push_back({"PustiVideoReklame", time().time()}); }
-    void animacija(int a) { poruke.push_back({"PremiumAnimacije " + std::to_string(a), time().time()}); }
-    void proveri() { poruke.push_back({"ProveriVideoReklame", time().time()}); }
-    std::vector<double> kada(const std::string& p) const {
-        std::vector<double> out;
-        for (auto& [ime, t] : poruke)
-            if (ime == p) out.push_back(t);
-        return out;
-    }
-};
+// Stand-ins for "KontrolaMacke" and "Komunikacija" hear what the room sends them.
+const std::vector<std::string> kPoruke{"PremiumAnimacije", "ProveriVideoReklame", "PustiVideoReklame"};
 
 struct SobaZaIgru {
+    support::GameStatics statike;
     Engine e;
     Driver drive{e, 0.05f};
-    Prijemnik* macka = nullptr;
-    Prijemnik* most = nullptr;
+    support::Messages* macka = nullptr;
+    support::Messages* most = nullptr;
     GameObject* soba = nullptr;
     GameObject* kovceg = nullptr;
 
     // The launch number and the tutorial marker as the store holds them when the room opens.
     explicit SobaZaIgru(int sesija, bool tutorijal = true, bool otvorena = true) {
-        KM::resetStatics();
-        Komunikacija::resetStatics();
         if (sesija > 0) e.prefs().setInt("sesija", sesija);
         if (tutorijal) e.prefs().setString("tutorijal", "sadsadasdsad");
         auto scope = e.building();
-        macka = &e.createObject("KontrolaMacke").addComponent<Prijemnik>();
-        most = &e.createObject("Komunikacija").addComponent<Prijemnik>();
+        macka = &support::messages(e, "KontrolaMacke", kPoruke);
+        most = &support::messages(e, "Komunikacija", kPoruke);
         soba = &e.createObject("GameRoom");
         soba->setActive(otvorena);
         kovceg = &e.createObject("KovcegDuggme", soba);
         scenes::opremiSobuZaIgru(e, *soba, kovceg);
-    }
-    ~SobaZaIgru() {
-        KM::resetStatics();
-        Komunikacija::resetStatics();
     }
     // Game seconds until the clock reads `t` (frames of 0.05 s, exact enough for the checks).
     void doSekunde(double t) {
@@ -86,7 +67,7 @@ TEST(SobaZaIgru, OpeningAndClosingSetTheRoomFlagsAndTheCatsLook) {
     t.soba->setActive(true);
     EXPECT_TRUE(KM::GlavnaSoba);
     EXPECT_FALSE(t.vidiSe());
-    EXPECT_EQ(t.macka->kada("PremiumAnimacije 1").size(), 1u);
+    EXPECT_EQ(t.macka->times("PremiumAnimacije 1").size(), 1u);
     EXPECT_TRUE(t.e.log().contains("Sesija je 2"));
 
     t.soba->setActive(false);
@@ -127,7 +108,7 @@ TEST(SobaZaIgruKovceg, IsCheckedTwoFiveAndEightSecondsAfterOpeningFromTheFlagAtT
     t.doSekunde(20);
     EXPECT_TRUE(t.vidiSe());  // three checks, then the chest is left as it is
 
-    auto pitanja = t.most->kada("ProveriVideoReklame");
+    auto pitanja = t.most->times("ProveriVideoReklame");
     ASSERT_EQ(pitanja.size(), 3u);
     EXPECT_NEAR(pitanja[0], 1, 0.06);
     EXPECT_NEAR(pitanja[1], 4, 0.06);
@@ -154,7 +135,7 @@ TEST(SobaZaIgruKovceg, ShowsOnlyFromTheSecondLaunchAfterTheTutorialAndWithAVideo
         Komunikacija::imaVideoReklame = s.video;
         t.doSekunde(9);
         EXPECT_EQ(t.vidiSe(), s.vidi);
-        EXPECT_EQ(t.most->kada("ProveriVideoReklame").size(), s.sesija > 1 && s.tutorijal ? 3u : 0u);
+        EXPECT_EQ(t.most->times("ProveriVideoReklame").size(), s.sesija > 1 && s.tutorijal ? 3u : 0u);
     }
 }
 
@@ -169,7 +150,7 @@ TEST(SobaZaIgruKovceg, ReturningFromTheBackgroundChecksAgain) {
     EXPECT_FALSE(t.vidiSe());
     t.doSekunde(12.1);
     EXPECT_TRUE(t.vidiSe());
-    EXPECT_EQ(t.most->kada("ProveriVideoReklame").size(), 4u);
+    EXPECT_EQ(t.most->times("ProveriVideoReklame").size(), 4u);
 }
 
 TEST(SobaZaIgruKovceg, AReturnDuringAChecksRestartsItInsteadOfRunningTwo) {
@@ -183,27 +164,23 @@ TEST(SobaZaIgruKovceg, AReturnDuringAChecksRestartsItInsteadOfRunningTwo) {
     t.doSekunde(3.6);
     EXPECT_TRUE(t.vidiSe());
     t.doSekunde(20);
-    EXPECT_EQ(t.most->kada("ProveriVideoReklame").size(), 4u);  // one of the first run, three of the new
+    EXPECT_EQ(t.most->times("ProveriVideoReklame").size(), 4u);  // one of the first run, three of the new
 }
 
 TEST(SobaZaIgruKovceg, TheFirstPressOpensTheVideoDialogEvenWithoutAVideo) {
     // The chest with the main screen's button handling and the watch-video dialog.
-    KM::resetStatics();
-    Komunikacija::resetStatics();
+    support::GameStatics statike;
     Engine e;
     Driver drive(e, 0.05f);
-    Prijemnik* most = nullptr;
+    support::Messages* most = nullptr;
     GameObject* kovceg = nullptr;
     GameObject* dijalog = nullptr;
     e.prefs().setInt("sesija", 4);  // a later launch: the tutorial marker is there from the first
     e.prefs().setString("tutorijal", "sadsadasdsad");
     {
         auto scope = e.building();
-        auto& h = e.createObject("HudCamera");
-        h.setLocalPosition({0, 0, -10});
-        auto& hud = h.addComponent<Camera>();
-        hud.cullingMask = 1 << scenes::kSlojInterfejs;
-        most = &e.createObject("Komunikacija").addComponent<Prijemnik>();
+        auto& hud = support::hudCamera(e);
+        most = &support::messages(e, "Komunikacija", kPoruke);
         auto& soba = e.createObject("GameRoom");
         kovceg = &e.createObject("KovcegDuggme", &soba);
         kovceg->setLayer(scenes::kSlojInterfejs);
@@ -233,9 +210,7 @@ TEST(SobaZaIgruKovceg, TheFirstPressOpensTheVideoDialogEvenWithoutAVideo) {
     ASSERT_TRUE(drive.tap("KovcegDuggme"));  // later presses open it only for a fallback video
     EXPECT_FALSE(dijalog->activeSelf());
     EXPECT_EQ(e.time().timeScale(), 1.0f);
-    EXPECT_EQ(most->kada("PustiVideoReklame").size(), 1u);
-    KM::resetStatics();
-    Komunikacija::resetStatics();
+    EXPECT_EQ(most->times("PustiVideoReklame").size(), 1u);
 }
 
 // ---------------------------------------------------------------- gifts

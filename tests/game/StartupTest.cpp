@@ -8,19 +8,19 @@
 #include "game/start/Kljucevi.h"
 #include "game/start/StoredTime.h"
 #include "scenes/Scenes.h"
+#include "support/GameStatics.h"
+#include "support/SceneFixtures.h"
 
 using namespace engine;
 
 namespace {
 
 struct Launch : ::testing::Test {
+    support::GameStatics statike;
     Engine e;
     ManualWallClock* clock = nullptr;
     void SetUp() override {
-        KontrolaEnergija::tutorijalUklj = false;
-        auto c = std::make_unique<ManualWallClock>(DateTime::fromCivil(2026, 3, 1, 9, 15, 0), 60);
-        clock = c.get();
-        e.setWallClock(std::move(c));
+        clock = &support::manualWallClock(e, DateTime::fromCivil(2026, 3, 1, 9, 15, 0), 60);
         scenes::registerAll(e);
     }
     void launch() {

@@ -5,48 +5,29 @@
 #include "engine/backend/headless/Driver.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
 #include "game/platform/Komunikacija.h"
 #include "game/start/DodirEkrana.h"
+#include "support/GameStatics.h"
+#include "support/SceneFixtures.h"
 
 using namespace engine;
 
 namespace {
 
-// A screen that counts the buttons it acts on, as every screen of the game does.
-struct Ekran : Component {
-    DodirEkrana dodir;
-    std::vector<std::string> pritisnuto, kliknuto;
-    int nazad = 0;
-    void update() override {
-        auto d = dodir.procitaj(engine(), nullptr, 30);
-        if (!d.pritisnuto.empty()) {
-            pritisnuto.push_back(d.pritisnuto);
-            AnimacijaDugmeta::pritisni(find(d.pritisnuto));
-        }
-        if (!d.pusteno.empty()) kliknuto.push_back(d.pusteno);
-        if (d.nazad) ++nazad;
-    }
-};
-
 struct TouchScene : ::testing::Test {
+    support::GameStatics statike;
     Engine e;
     Driver drive{e};
-    Ekran* ekran = nullptr;
+    support::TapScreen* ekran = nullptr;  // counts the buttons it acts on
     void SetUp() override {
-        Komunikacija::resetStatics();
-        auto& cam = e.createObject("Main Camera");
-        cam.setTag("MainCamera");
-        cam.setLocalPosition({0, 0, -10});
-        cam.addComponent<Camera>();
+        support::mainCamera(e);
         button("DugmeKuhinja", {-1.5f, 0, 0});
         button("DugmeSettings", {1.5f, 0, 0});
         button("Dugmme", {0, 3, 0});
         button("DugmePesma1", {0, -3, 0});
-        ekran = &e.createObject("Glavni").addComponent<Ekran>();
+        ekran = &e.createObject("Glavni").addComponent<support::TapScreen>();
         e.step(0.01f);
     }
-    void TearDown() override { Komunikacija::resetStatics(); }
     void button(const std::string& name, Vec3 at) {
         auto& b = e.createObject(name);
         b.setLocalPosition(at);
@@ -61,30 +42,30 @@ struct TouchScene : ::testing::Test {
 
 TEST_F(TouchScene, ReleaseActsOnlyOnTheObjectPressed) {
     ASSERT_TRUE(drive.tap("DugmeKuhinja"));
-    EXPECT_EQ(ekran->kliknuto, (std::vector<std::string>{"DugmeKuhinja"}));
+    EXPECT_EQ(ekran->clicked, (std::vector<std::string>{"DugmeKuhinja"}));
     auto a = drive.screenPointOf("DugmeKuhinja");
     auto b = drive.screenPointOf("DugmeSettings");
     drive.press(*a);
     drive.move(*b);
     drive.release();  // slid off onto another button: neither acts
-    EXPECT_EQ(ekran->kliknuto.size(), 1u);
+    EXPECT_EQ(ekran->clicked.size(), 1u);
     drive.press({5, 5});  // empty space: an empty name never acts
     drive.release();
-    EXPECT_EQ(ekran->kliknuto.size(), 1u);
-    EXPECT_EQ(ekran->pritisnuto, (std::vector<std::string>{"DugmeKuhinja", "DugmeKuhinja"}));
+    EXPECT_EQ(ekran->clicked.size(), 1u);
+    EXPECT_EQ(ekran->pressed, (std::vector<std::string>{"DugmeKuhinja", "DugmeKuhinja"}));
     ASSERT_TRUE(drive.key("back"));
-    EXPECT_EQ(ekran->nazad, 1);
+    EXPECT_EQ(ekran->back, 1);
 }
 
 TEST_F(TouchScene, FullScreenAdBlocksEveryPickAndSaysSo) {
     Komunikacija::Chartboost = true;
     ASSERT_TRUE(drive.tap("DugmeKuhinja"));
-    EXPECT_TRUE(ekran->kliknuto.empty());
-    EXPECT_TRUE(ekran->pritisnuto.empty());
+    EXPECT_TRUE(ekran->clicked.empty());
+    EXPECT_TRUE(ekran->pressed.empty());
     EXPECT_EQ(e.log().count("blokiran klik zbog chartboost"), 2u);  // the press and the release
     Komunikacija::Chartboost = false;
     ASSERT_TRUE(drive.tap("DugmeKuhinja"));
-    EXPECT_EQ(ekran->kliknuto.size(), 1u);
+    EXPECT_EQ(ekran->clicked.size(), 1u);
 }
 
 TEST_F(TouchScene, PressAnimationFollowsTheButtonsName) {

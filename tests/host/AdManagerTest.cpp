@@ -15,7 +15,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
 #include "engine/render/ShapeRenderer.h"
 #include "game/platform/AdManager.h"
 #include "game/platform/AdUIButtonBinder.h"
@@ -30,6 +29,9 @@
 #include "game/platform/Komunikacija.h"
 #include "game/platform/_GameStart.h"
 #include "host/TestHost.h"
+#include "support/GameStatics.h"
+#include "support/SceneFixtures.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -53,30 +55,10 @@ private:
     std::optional<std::string> old_;
 };
 
-// A folder of its own for each test, removed afterwards.
-struct TempFolder {
-    fs::path path;
-    TempFolder() {
-        path = fs::temp_directory_path() /
-               ("purr-ads-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
-
-void resetAll() {
-    AdManager::resetStatics();
-    _GameStart::resetStatics();
-    Komunikacija::resetStatics();
-}
-
 const DateTime kStart = DateTime::fromCivil(2026, 6, 15, 12, 0, 0);  // a Monday
 
 struct Ads : ::testing::Test {
+    support::GameStatics statike;
     BuildChannel apk{nullptr};
     Engine e;
     Driver drive{e};
@@ -85,14 +67,10 @@ struct Ads : ::testing::Test {
     AdManager* ads = nullptr;
 
     void SetUp() override {
-        resetAll();
-        auto c = std::make_unique<ManualWallClock>(kStart);
-        clock = c.get();
-        e.setWallClock(std::move(c));
+        clock = &support::manualWallClock(e, kStart);
         host = &TestHost::install(e);
         ads = &AdManager::GetInstance(e);
     }
-    void TearDown() override { resetAll(); }
 
     // The wall clock `seconds` after the start (exact to the tick).
     void at(double seconds) { clock->setLocal({kStart.ticks + std::llround(seconds * double(kTicksPerSecond))}); }
@@ -397,10 +375,7 @@ TEST_F(Ads, ServiceCallsLogAndReachTheHost) {
 }
 
 TEST_F(Ads, ButtonBinderHandsOverTheButtonsAndRoutesTheirClicks) {
-    auto& cam = e.createObject("Main Camera");
-    cam.setTag("MainCamera");
-    cam.setLocalPosition({0, 0, -10});
-    cam.addComponent<Camera>();
+    support::mainCamera(e);
     auto button = [&](const std::string& name, float x, bool clickable = true) {
         auto& b = e.createObject(name);
         b.setLocalPosition({x, 0, 0});
@@ -538,7 +513,7 @@ TEST_F(Ads, ScreenHooksAskForAnInterstitialWhenShown) {
 }
 
 TEST(AdsAbsent, HooksAndBinderDoNothingWithoutAManager) {
-    AdManager::resetStatics();
+    support::GameStatics statike;
     Engine e;
     TestHost& host = TestHost::install(e);
     auto& mask = e.createObject("GameMask");
@@ -556,7 +531,7 @@ TEST(AdsAbsent, HooksAndBinderDoNothingWithoutAManager) {
 // ---------------------------------------------------------------- host recording
 
 struct Recording : Ads {
-    TempFolder dir;
+    support::TempDir dir{"purr-ads"};
     int actions = 0;
     void SetUp() override {
         Ads::SetUp();
@@ -566,7 +541,7 @@ struct Recording : Ads {
         std::vector<float> s(static_cast<size_t>(frames));
         for (int i = 0; i < frames; ++i) s[size_t(i)] = 0.5f * float((i / 50) % 2) - 0.25f;
         auto clip = AudioClip::make("snimak", 44100, 1, std::move(s));
-        fs::path p = dir.path / name;
+        fs::path p = dir.path() / name;
         EXPECT_TRUE(Wav::save(*clip, p));
         return p.string();
     }
@@ -574,7 +549,7 @@ struct Recording : Ads {
 
 TEST_F(Recording, HostAnswersBecomeTheLastResult) {
     const std::string good = wav("snimak.wav");
-    const std::string missing = (dir.path / "nema.wav").string();
+    const std::string missing = (dir.path() / "nema.wav").string();
     struct Case { const char* message; std::string text; bool ok; std::string error; };
     const Case cases[] = {
         {"MicrophoneCallBack", good, true, ""},
@@ -583,7 +558,7 @@ TEST_F(Recording, HostAnswersBecomeTheLastResult) {
         {"AudioRecordResult", "ERROR:denied", false, "denied"},
         {"MicrophoneCallBack", "Error:", false, ""},
         {"MicrophoneCallBack", missing, false, "录音文件不存在: " + missing},
-        {"MicrophoneCallBack", dir.path.string(), false, "录音文件不存在: " + dir.path.string()},
+        {"MicrophoneCallBack", dir.path().string(), false, "录音文件不存在: " + dir.path().string()},
         {"OnMicrophoneRecordFailed", "device lost", false, "device lost"},
     };
     int n = 0;
@@ -640,7 +615,7 @@ TEST_F(Recording, FileDeletedBeforePlaybackFails) {
 }
 
 TEST_F(Recording, UndecodableFileFailsWithTheLoadersReason) {
-    const std::string file = (dir.path / "nije-zvuk.wav").string();
+    const std::string file = (dir.path() / "nije-zvuk.wav").string();
     std::ofstream(file) << "not a sound";
     answer("MicrophoneCallBack", file);
     EXPECT_TRUE(ads->lastRecordSuccess);

@@ -14,76 +14,51 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
 #include "game/platform/AdManager.h"
 #include "game/platform/Komunikacija.h"
-#include "game/platform/_GameStart.h"
-#include "game/start/DodirEkrana.h"
 #include "host/DesktopHost.h"
+#include "support/GameStatics.h"
+#include "support/SceneFixtures.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
 
-// A screen of the game: it reads taps through the game's pick gate.
-struct Ekran : Component {
-    DodirEkrana dodir;
-    std::vector<std::string> kliknuto;
-    void update() override {
-        auto d = dodir.procitaj(engine(), nullptr, 30);
-        if (!d.pusteno.empty()) kliknuto.push_back(d.pusteno);
-    }
-};
-
 struct Desk : ::testing::Test {
-    fs::path dir;
+    support::GameStatics statike;
+    support::TempDir folder{"purr-desk"};
+    fs::path dir = folder / "snimci";  // made by the host when it first records
     Engine e;
     Driver drive{e};
     DesktopHost* host = nullptr;
     Komunikacija* kom = nullptr;
     AdManager* ads = nullptr;
-    Ekran* ekran = nullptr;
+    support::TapScreen* ekran = nullptr;
     FakeMicrophone* mic = nullptr;
     int granted = 0;
 
     void SetUp() override {
-        AdManager::resetStatics();
-        _GameStart::resetStatics();
-        Komunikacija::resetStatics();
-        dir = fs::temp_directory_path() /
-              ("purr-desk-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
         auto m = std::make_unique<FakeMicrophone>();
         mic = m.get();
         mic->setGenerator([](double t) { return t < 0.25 ? 0.5f : -0.5f; });
         e.setAudio(std::make_unique<AudioSystem>(std::make_unique<NullAudioDevice>(), std::move(m)));
     }
-    void TearDown() override {
-        AdManager::resetStatics();
-        _GameStart::resetStatics();
-        Komunikacija::resetStatics();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-
     // The game as far as the host sees it: a bridge, the ad manager and a screen with a button.
     void start(DesktopHostSettings s = {}) {
         s.recordDir = dir;
         host = &DesktopHost::install(e, s);
-        auto& cam = e.createObject("Main Camera");
-        cam.setTag("MainCamera");
-        cam.setLocalPosition({0, 0, -10});
-        cam.addComponent<Camera>();
+        support::mainCamera(e);
         e.createObject("DugmeKuhinja").addComponent<BoxCollider>();
-        ekran = &e.createObject("Glavni").addComponent<Ekran>();
+        ekran = &e.createObject("Glavni").addComponent<support::TapScreen>();
         kom = &e.createObject("Komunikacija").addComponent<Komunikacija>();
         ads = &AdManager::GetInstance(e);
         drive.frames(2);
     }
     void video() { ads->ShowVideo([this] { ++granted; }); }
-    int clicks() const { return int(ekran->kliknuto.size()); }
+    int clicks() const { return int(ekran->clicked.size()); }
 };
 
 }  // namespace
@@ -91,7 +66,7 @@ struct Desk : ::testing::Test {
 TEST_F(Desk, ReportsNetAndVideoOnceTheGameIsUp) {
     struct Case { bool network, video, imaNet, imaVideo; };
     for (auto c : {Case{true, true, true, true}, Case{true, false, true, false}, Case{false, true, false, false}}) {
-        Komunikacija::resetStatics();
+        support::resetGameStatics();
         Engine local;
         DesktopHostSettings s;
         s.network = c.network;

@@ -4,34 +4,24 @@
 
 #include <optional>
 
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/backend/headless/Driver.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
 #include "engine/storage/Preferences.h"
 #include "game/pet/KontrolaMacke.h"
-#include "game/pet/rooms/spavacaSoba.h"
-#include "game/platform/AdManager.h"
-#include "game/platform/Komunikacija.h"
-#include "game/start/ZvuciSve.h"
 #include "host/TestHost.h"
-#include "scenes/art/Kuca.h"
-#include "scenes/sobe/SpavacaSoba.h"
+#include "scenes/draw/Slojevi.h"
+#include "scenes/rooms/bedroom/Spavaca.h"
+#include "support/GameStatics.h"
+#include "support/SceneFixtures.h"
 
 using namespace engine;
 
 namespace {
 
-void resetujSve() {
-    KontrolaMacke::resetStatics();
-    Komunikacija::resetStatics();
-    spavacaSoba::resetStatics();
-    AdManager::resetStatics();
-}
-
 struct VideoZaPotion : ::testing::Test {
+    support::GameStatics statike;
     Engine e;
     Driver drive{e};
     TestHost* host = nullptr;
@@ -41,28 +31,17 @@ struct VideoZaPotion : ::testing::Test {
     GameObject* dijalog = nullptr;
 
     void SetUp() override {
-        resetujSve();
-        auto c = std::make_unique<ManualWallClock>();
-        sat = c.get();
-        e.setWallClock(std::move(c));
+        sat = &support::manualWallClock(e, DateTime::fromCivil(2026, 6, 15, 12, 0, 0));
         host = &TestHost::install(e);
         auto scope = e.building();
-        auto& h = e.createObject("HudCamera");
-        h.setLocalPosition({0, 0, -10});
-        auto& hud = h.addComponent<Camera>();
-        hud.cullingMask = 1 << scenes::kSlojInterfejs;
-        auto& zo = e.createObject("ZvuciSve");
-        auto& zvuci = zo.addComponent<ZvuciSve>();
-        auto& s = e.createObject("Klik", &zo).addComponent<AudioSource>();
-        s.clip = AudioClip::make("klik", 8000, 1, std::vector<float>(800, 0.1f));
-        zvuci.Zvuci.push_back(&s);
+        auto& hud = support::hudCamera(e);
+        auto& zvuci = support::soundPlayer(e, 1, 0.1);  // the click
         soba = &e.createObject("SpavanjeRoom");
         broj = &e.createObject("BrojPotiona", soba).addComponent<TextMesh>();
         scenes::opremiSpavacuSobu(e, *soba, broj, nullptr);
         dijalog = scenes::napraviWatchVideoDijalog(e, {}, nullptr).koren;
         scenes::opremiWatchVideoDijalog(e, *dijalog, &hud, &zvuci);
     }
-    void TearDown() override { resetujSve(); }
 
     // Opens the dialog and presses its video button.
     void gledaj() {

@@ -27,6 +27,14 @@ void Driver::advance(double seconds) {
     frames(n);
 }
 
+namespace {
+template <class T>
+T fail(std::string* error, std::string why, T result) {
+    if (error) *error = std::move(why);
+    return result;
+}
+}  // namespace
+
 void Driver::pause() {
     if (paused_) return;
     engine_.setFocused(false);
@@ -42,8 +50,8 @@ void Driver::resume() {
     frames(1);
 }
 
-bool Driver::hold(const std::string& name, double seconds) {
-    auto p = screenPointOf(name);
+bool Driver::hold(const std::string& name, double seconds, std::string* error) {
+    auto p = screenPointOf(name, nullptr, error);
     if (!p) return false;
     press(*p);
     advance(seconds);
@@ -51,12 +59,12 @@ bool Driver::hold(const std::string& name, double seconds) {
     return true;
 }
 
-bool Driver::drag(const std::string& from, const std::string& to, double seconds) {
-    auto a = screenPointOf(from);
+bool Driver::drag(const std::string& from, const std::string& to, double seconds, std::string* error) {
+    auto a = screenPointOf(from, nullptr, error);
     if (!a) return false;
     press(*a);
     // The end is looked up once the drag has started: the pressed object may move with it.
-    auto b = screenPointOf(to);
+    auto b = screenPointOf(to, nullptr, error);
     if (!b) {
         release();
         return false;
@@ -70,12 +78,9 @@ bool Driver::drag(const std::string& from, const std::string& to, double seconds
     return true;
 }
 
-std::optional<Vec2> Driver::screenPointOf(const std::string& name, Camera** through) {
+std::optional<Vec2> Driver::screenPointOf(const std::string& name, Camera** through, std::string* error) {
     GameObject* o = engine_.find(name);
-    if (!o) {
-        error_ = "no active object named '" + name + "'";
-        return std::nullopt;
-    }
+    if (!o) return fail(error, "no active object named '" + name + "'", std::optional<Vec2>());
     Vec3 world = o->position();
     if (auto* c = o->getComponent<Collider>(); c && c->enabled()) world = c->worldCenter();
     auto cams = Camera::all(engine_);
@@ -89,12 +94,11 @@ std::optional<Vec2> Driver::screenPointOf(const std::string& name, Camera** thro
         if (through) *through = cam;
         return Vec2{s.x, s.y};
     }
-    error_ = "no camera shows '" + name + "'";
-    return std::nullopt;
+    return fail(error, "no camera shows '" + name + "'", std::optional<Vec2>());
 }
 
-bool Driver::tap(const std::string& name) {
-    auto p = screenPointOf(name);
+bool Driver::tap(const std::string& name, std::string* error) {
+    auto p = screenPointOf(name, nullptr, error);
     if (!p) return false;
     press(*p);
     release();
@@ -121,12 +125,9 @@ void Driver::release() {
     frames(1);
 }
 
-bool Driver::key(const std::string& name) {
+bool Driver::key(const std::string& name, std::string* error) {
     Key k = keyFromName(name);
-    if (k == Key::None) {
-        error_ = "unknown key '" + name + "'";
-        return false;
-    }
+    if (k == Key::None) return fail(error, "unknown key '" + name + "'", false);
     engine_.input().keyPress(k);
     frames(1);
     engine_.input().keyRelease(k);
@@ -155,16 +156,10 @@ void Driver::host(const std::string& object, const std::string& message, const s
     engine_.post(object, message, Value(a));
 }
 
-bool Driver::shot(const std::string& file) {
-    if (!shot_) {
-        error_ = "screenshots are not available in this run";
-        return false;
-    }
+bool Driver::shot(const std::string& file, std::string* error) {
+    if (!shot_) return fail(error, "screenshots are not available in this run", false);
     std::string why;
-    if (!shot_(file, why)) {
-        error_ = "screenshot '" + file + "' failed: " + why;
-        return false;
-    }
+    if (!shot_(file, &why)) return fail(error, "screenshot '" + file + "' failed: " + why, false);
     return true;
 }
 
@@ -175,33 +170,27 @@ void Driver::dumpPrefs(std::ostream& out) const {
     }
 }
 
-bool Driver::run(const ScriptParse& script, std::ostream& out) {
-    if (!script.ok()) {
-        error_ = script.error;
-        return false;
-    }
-    for (const auto& l : script.lines) {
+bool Driver::run(const Script& script, std::ostream& out, std::string* error) {
+    for (const auto& l : script) {
         bool ok = true;
+        std::string why;
         switch (l.verb) {
         case ScriptLine::Verb::Wait: advance(l.number); break;
         case ScriptLine::Verb::Frames: frames(int(l.number)); break;
-        case ScriptLine::Verb::Tap: ok = tap(l.name); break;
+        case ScriptLine::Verb::Tap: ok = tap(l.name, &why); break;
         case ScriptLine::Verb::Press: press({l.x, l.y}); break;
         case ScriptLine::Verb::Move: move({l.x, l.y}); break;
         case ScriptLine::Verb::Release: release(); break;
-        case ScriptLine::Verb::Hold: ok = hold(l.name, l.number); break;
-        case ScriptLine::Verb::Drag: ok = drag(l.name, l.target, l.number); break;
+        case ScriptLine::Verb::Hold: ok = hold(l.name, l.number, &why); break;
+        case ScriptLine::Verb::Drag: ok = drag(l.name, l.target, l.number, &why); break;
         case ScriptLine::Verb::Pause: pause(); break;
         case ScriptLine::Verb::Resume: resume(); break;
-        case ScriptLine::Verb::Key: ok = key(l.name); break;
+        case ScriptLine::Verb::Key: ok = key(l.name, &why); break;
         case ScriptLine::Verb::Host: host(l.name, l.message, l.arg); break;
-        case ScriptLine::Verb::Shot: ok = shot(l.name); break;
+        case ScriptLine::Verb::Shot: ok = shot(l.name, &why); break;
         case ScriptLine::Verb::Prefs: dumpPrefs(out); break;
         }
-        if (!ok) {
-            error_ = "line " + std::to_string(l.lineNumber) + ": " + error_;
-            return false;
-        }
+        if (!ok) return fail(error, "line " + std::to_string(l.lineNumber) + ": " + why, false);
         if (stopped_) return true;
     }
     return true;

@@ -9,14 +9,14 @@ namespace engine {
 namespace {
 
 // Splits on blanks; a double-quoted word may hold blanks.
-bool splitWords(const std::string& line, std::vector<std::string>& out, std::string& error) {
+bool splitWords(const std::string& line, std::vector<std::string>& out, std::string* error) {
     size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
         if (i >= line.size()) break;
         if (line[i] == '"') {
             size_t end = line.find('"', i + 1);
-            if (end == std::string::npos) { error = "unterminated quote"; return false; }
+            if (end == std::string::npos) { if (error) *error = "unterminated quote"; return false; }
             out.push_back(line.substr(i + 1, end - i - 1));
             i = end + 1;
         } else {
@@ -38,21 +38,20 @@ bool toNumber(const std::string& s, double& v) {
 
 }  // namespace
 
-ScriptParse parseScript(const std::string& text) {
-    ScriptParse result;
+std::optional<Script> parseScript(const std::string& text, std::string* error) {
+    Script lines;
     std::istringstream in(text);
     std::string raw;
     int n = 0;
     auto fail = [&](const std::string& why) {
-        result.error = "line " + std::to_string(n) + ": " + why;
-        result.lines.clear();
+        if (error) *error = "line " + std::to_string(n) + ": " + why;
     };
     while (std::getline(in, raw)) {
         ++n;
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();
         std::vector<std::string> w;
         std::string err;
-        if (!splitWords(raw, w, err)) { fail(err); return result; }
+        if (!splitWords(raw, w, &err)) { fail(err); return std::nullopt; }
         if (w.empty() || w[0][0] == '#') continue;
         ScriptLine l;
         l.lineNumber = n;
@@ -66,64 +65,64 @@ ScriptParse parseScript(const std::string& text) {
             return true;
         };
         if (verb == "wait") {
-            if (!want(2, "wait SECONDS") || !number(1, l.number, true)) return result;
+            if (!want(2, "wait SECONDS") || !number(1, l.number, true)) return std::nullopt;
             l.verb = ScriptLine::Verb::Wait;
         } else if (verb == "frames") {
-            if (!want(2, "frames N") || !number(1, l.number, true)) return result;
-            if (l.number != std::floor(l.number)) { fail("frame count must be a whole number"); return result; }
+            if (!want(2, "frames N") || !number(1, l.number, true)) return std::nullopt;
+            if (l.number != std::floor(l.number)) { fail("frame count must be a whole number"); return std::nullopt; }
             l.verb = ScriptLine::Verb::Frames;
         } else if (verb == "tap") {
-            if (!want(2, "tap NAME")) return result;
+            if (!want(2, "tap NAME")) return std::nullopt;
             l.verb = ScriptLine::Verb::Tap;
             l.name = w[1];
         } else if (verb == "press" || verb == "move") {
-            if (!want(3, verb == "press" ? "press X Y" : "move X Y")) return result;
+            if (!want(3, verb == "press" ? "press X Y" : "move X Y")) return std::nullopt;
             double x, y;
-            if (!number(1, x, false) || !number(2, y, false)) return result;
+            if (!number(1, x, false) || !number(2, y, false)) return std::nullopt;
             l.verb = verb == "press" ? ScriptLine::Verb::Press : ScriptLine::Verb::Move;
             l.x = float(x);
             l.y = float(y);
         } else if (verb == "hold") {
-            if (!want(3, "hold NAME SECONDS") || !number(2, l.number, true)) return result;
+            if (!want(3, "hold NAME SECONDS") || !number(2, l.number, true)) return std::nullopt;
             l.verb = ScriptLine::Verb::Hold;
             l.name = w[1];
         } else if (verb == "drag") {
-            if (w.size() != 3 && w.size() != 4) { fail("expected 'drag FROM TO [SECONDS]'"); return result; }
+            if (w.size() != 3 && w.size() != 4) { fail("expected 'drag FROM TO [SECONDS]'"); return std::nullopt; }
             l.number = 0.5;
-            if (w.size() == 4 && !number(3, l.number, true)) return result;
+            if (w.size() == 4 && !number(3, l.number, true)) return std::nullopt;
             l.verb = ScriptLine::Verb::Drag;
             l.name = w[1];
             l.target = w[2];
         } else if (verb == "pause" || verb == "resume") {
-            if (!want(1, verb == "pause" ? "pause" : "resume")) return result;
+            if (!want(1, verb == "pause" ? "pause" : "resume")) return std::nullopt;
             l.verb = verb == "pause" ? ScriptLine::Verb::Pause : ScriptLine::Verb::Resume;
         } else if (verb == "release") {
-            if (!want(1, "release")) return result;
+            if (!want(1, "release")) return std::nullopt;
             l.verb = ScriptLine::Verb::Release;
         } else if (verb == "key") {
-            if (!want(2, "key NAME")) return result;
+            if (!want(2, "key NAME")) return std::nullopt;
             l.verb = ScriptLine::Verb::Key;
             l.name = w[1];
         } else if (verb == "host") {
-            if (w.size() != 3 && w.size() != 4) { fail("expected 'host OBJECT MESSAGE [ARG]'"); return result; }
+            if (w.size() != 3 && w.size() != 4) { fail("expected 'host OBJECT MESSAGE [ARG]'"); return std::nullopt; }
             l.verb = ScriptLine::Verb::Host;
             l.name = w[1];
             l.message = w[2];
             if (w.size() == 4) l.arg = w[3];
         } else if (verb == "shot") {
-            if (!want(2, "shot FILE")) return result;
+            if (!want(2, "shot FILE")) return std::nullopt;
             l.verb = ScriptLine::Verb::Shot;
             l.name = w[1];
         } else if (verb == "prefs") {
-            if (!want(1, "prefs")) return result;
+            if (!want(1, "prefs")) return std::nullopt;
             l.verb = ScriptLine::Verb::Prefs;
         } else {
             fail("unknown command '" + verb + "'");
-            return result;
+            return std::nullopt;
         }
-        result.lines.push_back(std::move(l));
+        lines.push_back(std::move(l));
     }
-    return result;
+    return lines;
 }
 
 }  // namespace engine

@@ -34,12 +34,9 @@ struct ScriptLine {
     std::optional<std::string> arg;  // host argument, as written (quotes removed)
 };
 
-struct ScriptParse {
-    std::vector<ScriptLine> lines;
-    std::string error;  // "line N: ..." for the first bad line; empty when the script is good
-    bool ok() const { return error.empty(); }
-};
+using Script = std::vector<ScriptLine>;
 
-ScriptParse parseScript(const std::string& text);
+// The script's lines; nullopt at the first bad line, with "line N: ..." in `error`.
+std::optional<Script> parseScript(const std::string& text, std::string* error = nullptr);
 
 }  // namespace engine

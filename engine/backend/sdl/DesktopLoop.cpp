@@ -23,12 +23,11 @@ constexpr double kVsyncTooFast = 0.5;
 constexpr int kIdleWaitMs = 100;  // how long a minimised game sleeps between looks at its events
 }  // namespace
 
-int DesktopLoop::run(Engine& e, SdlWindow& w, RenderFn render) {
+int DesktopLoop::run(Engine& e, SdlWindow& w, RenderFn render, std::string* error) {
     end_ = End::Running;
     frames_ = 0;
-    error_.clear();
     if (!w.isOpen()) {
-        error_ = "the window is not open";
+        if (error) *error = "the window is not open";
         end_ = End::Failed;
         return 2;
     }
@@ -74,7 +73,7 @@ int DesktopLoop::run(Engine& e, SdlWindow& w, RenderFn render) {
         if (options_.screenshot) {
             std::string shotError;
             if (!w.screenshot(*options_.screenshot, &shotError)) {
-                error_ = shotError;
+                if (error) *error = shotError;
                 e.log().error(shotError);
                 code = 1;
             }

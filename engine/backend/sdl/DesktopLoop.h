@@ -36,18 +36,16 @@ public:
 
     // Runs until the window is closed, the game asks to quit or a limit is reached; calls
     // e.quit() once on the way out (so the caller must not). Returns 0, or 1 when the
-    // screenshot could not be saved, 2 when the window is not open (see error()).
-    int run(Engine& e, SdlWindow& w, RenderFn render);
+    // screenshot could not be saved, 2 when the window is not open (the reason in `error`).
+    int run(Engine& e, SdlWindow& w, RenderFn render, std::string* error = nullptr);
 
     End end() const { return end_; }
     long long frames() const { return frames_; }
-    const std::string& error() const { return error_; }
 
 private:
     Options options_;
     End end_ = End::Running;
     long long frames_ = 0;
-    std::string error_;
 };
 
 }  // namespace engine

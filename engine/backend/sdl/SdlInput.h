@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/backend/headless/Letterbox.h"
+#include "engine/backend/Letterbox.h"
 #include "engine/input/Input.h"
 
 union SDL_Event;

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/backend/headless/Letterbox.h"
+#include "engine/backend/Letterbox.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

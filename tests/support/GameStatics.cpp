@@ -1,0 +1,28 @@
+#include "support/GameStatics.h"
+
+#include "game/pet/KontrolaEnergija.h"
+#include "game/pet/KontrolaMacke.h"
+#include "game/pet/rooms/spavacaSoba.h"
+#include "game/platform/AdManager.h"
+#include "game/platform/CheckTouch.h"
+#include "game/platform/Komunikacija.h"
+#include "game/platform/_GameStart.h"
+#include "game/start/TragZvukova.h"
+#include "game/ui/kontrolaEkrana.h"
+
+namespace support {
+
+void resetGameStatics() {
+    KontrolaMacke::resetStatics();
+    KontrolaEnergija::resetStatics();
+    kontrolaEkrana::resetStatics();
+    Komunikacija::resetStatics();
+    spavacaSoba::resetStatics();
+    _GameStart::resetStatics();
+    AdManager::resetStatics();
+    TragZvukova::resetStatics();
+    // A look a test gave the tap meter; the single-instance pointers follow their objects.
+    CheckTouch::ChestTouchPrefab = nullptr;
+}
+
+}  // namespace support
