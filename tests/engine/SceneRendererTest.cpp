@@ -155,3 +155,35 @@ TEST(Particles, EmitAtTheirRateDieAtTheirAgeAndReportCollisions) {
     EXPECT_EQ(hits.hit, (std::vector<std::string>{"Zid", "Zid", "Zid"}));
     EXPECT_EQ(ps.particleCount(), 0);
 }
+
+TEST_F(RenderScene, ParticlesKeepTheColourTheyWereEmittedWithAndCanTakeAShape) {
+    auto& o = e.createObject("Iskre");
+    auto& ps = o.addComponent<ParticleSystem>();
+    ps.playOnAwake = false;
+    ps.emissionRate = 0;
+    ps.startLifetime = 100;
+    ps.fadeOut = false;
+    ps.startSpeed = 0;
+    ps.startSize = 1;
+    ps.startColor = Color::hex(0xff0000);
+    ps.emit(1);
+    o.setLocalPosition({0, 2, 0});  // the next one is born 2 units higher
+    ps.startColor = Color::hex(0x0000ff);
+    ps.emit(1);
+    e.step(0.01f);
+    renderer.render(img);
+    EXPECT_EQ(px(50, 100).r, 255);  // the first stays red ...
+    EXPECT_EQ(px(50, 100).b, 0);
+    EXPECT_EQ(px(50, 60).b, 255);   // ... the second is blue
+    EXPECT_EQ(px(50, 60).r, 0);
+    // A shape one unit wide, scaled by the particle's size: a wide bar instead of a dot.
+    ps.clear();
+    ps.startSize = 2;
+    ps.shape.addRect({-1, -0.1f, 2, 0.2f});
+    o.setLocalPosition({0, -2, 0});
+    ps.emit(1);
+    e.step(0.01f);
+    renderer.render(img);
+    EXPECT_EQ(px(50 - 35, 140).b, 255);  // 1.75 units left of the middle: inside the 4-unit bar
+    EXPECT_EQ(px(50, 140 - 8).b, 0);     // 0.4 units up: above the bar
+}

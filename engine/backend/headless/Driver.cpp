@@ -135,6 +135,22 @@ bool Driver::key(const std::string& name, std::string* error) {
     return true;
 }
 
+bool Driver::keyDown(const std::string& name, std::string* error) {
+    Key k = keyFromName(name);
+    if (k == Key::None) return fail(error, "unknown key '" + name + "'", false);
+    engine_.input().keyPress(k);
+    frames(1);
+    return true;
+}
+
+bool Driver::keyUp(const std::string& name, std::string* error) {
+    Key k = keyFromName(name);
+    if (k == Key::None) return fail(error, "unknown key '" + name + "'", false);
+    engine_.input().keyRelease(k);
+    frames(1);
+    return true;
+}
+
 void Driver::host(const std::string& object, const std::string& message, const std::optional<std::string>& arg) {
     if (!arg) {
         engine_.post(object, message);
@@ -186,6 +202,8 @@ bool Driver::run(const Script& script, std::ostream& out, std::string* error) {
         case ScriptLine::Verb::Pause: pause(); break;
         case ScriptLine::Verb::Resume: resume(); break;
         case ScriptLine::Verb::Key: ok = key(l.name, &why); break;
+        case ScriptLine::Verb::KeyDown: ok = keyDown(l.name, &why); break;
+        case ScriptLine::Verb::KeyUp: ok = keyUp(l.name, &why); break;
         case ScriptLine::Verb::Host: host(l.name, l.message, l.arg); break;
         case ScriptLine::Verb::Shot: ok = shot(l.name, &why); break;
         case ScriptLine::Verb::Prefs: dumpPrefs(out); break;

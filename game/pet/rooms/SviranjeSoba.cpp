@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/pet/KontrolaMacke.h"
+#include "game/start/DodirEkrana.h"
 #include "game/start/Physics.h"
 
 namespace {
@@ -76,13 +77,17 @@ void SviranjeSoba::prikazi(const Objekti& lista, bool da) {
         if (auto* x = o.get()) x->setActive(da);
 }
 
-int SviranjeSoba::tipkaPod(engine::Vec2 tacka) const {
+engine::GameObject* SviranjeSoba::pogodi(engine::Vec2 tacka) const {
     auto* cam = HudCamera.get() ? HudCamera.get() : engine::Camera::main(engine());
-    if (!cam) return kNema;
+    if (!cam) return nullptr;
     engine::RaycastHit hit;
-    if (!Physics::Raycast(engine(), cam->screenPointToRay(tacka), hit, kDometPika) || !hit.gameObject) return kNema;
-    const std::string& ime = hit.gameObject->name();
-    if (ime == kZatvori) return 0;
+    if (!Physics::Raycast(engine(), cam->screenPointToRay(tacka), hit, kDometPika)) return nullptr;
+    return hit.gameObject;
+}
+
+int SviranjeSoba::brojTipke(const engine::GameObject* o) {
+    if (!o) return kNema;
+    const std::string& ime = o->name();
     if (ime.find("Nota") == std::string::npos || ime.size() <= 4) return kNema;
     // The key number is the name from its fifth character on.
     int n = 0;
@@ -102,17 +107,22 @@ void SviranjeSoba::update() {
         if (t.fingerId < 0 || t.fingerId >= kPrstiju) continue;
         dodirPrst_[i] = t.fingerId;
         if (t.phase != engine::TouchPhase::Began && t.phase != engine::TouchPhase::Moved) continue;
-        const int n = tipkaPod(t.position);
+        engine::GameObject* pogodjen = pogodi(t.position);
+        const int n = brojTipke(pogodjen);
         int& drzi = prstTipka_[size_t(t.fingerId)];
-        if (n == 0) {
-            if (t.phase != engine::TouchPhase::Began) continue;
-            log().info("klik na close");
-            send("Glavni", "UkljuciPrethodnu");
-            if (!gameObject().activeInHierarchy()) return;  // the room has closed
-        } else if (n > 0 && (t.phase == engine::TouchPhase::Began || n != drzi)) {
+        if (n > 0) {
             // A finger that lands on a key, or slides onto another one, plays it.
-            drzi = n;
-            SvirajTipku(n);
+            if (t.phase == engine::TouchPhase::Began || n != drzi) {
+                drzi = n;
+                SvirajTipku(n);
+            }
+        } else if (pogodjen && t.phase == engine::TouchPhase::Began) {
+            AnimacijaDugmeta::pritisniDuggme(pogodjen);
+            if (pogodjen->name() == kZatvori) {
+                log().info("klik na close");
+                send("Glavni", "UkljuciPrethodnu");
+                if (!gameObject().activeInHierarchy()) return;  // the room has closed
+            }
         }
     }
     if (dodiri.empty()) {

@@ -36,7 +36,7 @@ public:
 
     static constexpr int kPrstiju = 10;
     static constexpr float kTrajanjePoze = 0.461f;
-    static constexpr const char* kZatvori = "CloseSviranjeDuggme";
+    static constexpr const char* kZatvori = "CloseSviranjeDuggme";  // squashes when pressed, as every "Duggme" here
 
     // Letter keys that play piano keys on the desktop: the middle row (A, S, D ...) the white
     // keys from the lowest C up, the row above it the black keys between them, Q the lowest B.
@@ -62,7 +62,9 @@ public:
 
 private:
     int broj() const;
-    int tipkaPod(engine::Vec2 tacka) const;
+    engine::GameObject* pogodi(engine::Vec2 tacka) const;
+    // The key an object is ("Nota<n>" gives n), or -1.
+    static int brojTipke(const engine::GameObject* o);
     void oslobodi();
     void prikazi(const Objekti& lista, bool da);
     engine::Routine kratkaPoza();

@@ -7,7 +7,7 @@
 #include "scenes/main/cat/MackaBoje.h"
 #include "scenes/rooms/bedroom/LebdeciZ.h"
 #include "scenes/rooms/bedroom/Spavaca.h"
-#include "scenes/rooms/bedroom/ZvezdicePraska.h"
+#include "scenes/main/ZvezdicePraska.h"
 
 namespace scenes {
 
