@@ -2,8 +2,8 @@
 // cycles, what each change stores and shows, and what the room tells the rest of the house.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
@@ -21,6 +21,9 @@
 #include "game/pet/KontrolaMacke.h"
 #include "game/pet/rooms/dressUp.h"
 #include "game/start/ZvuciSve.h"
+#include "support/GameStatics.h"
+#include "support/SceneFixtures.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 using KM = KontrolaMacke;
@@ -30,47 +33,31 @@ namespace {
 // Outfit pictures of one colour each (outfit n is 2x2 pixels of red n * 20), outfit 5 missing
 // and outfit 7 a file that is no picture.
 struct Odela {
-    std::filesystem::path koren;
+    support::TempDir koren{"purr-dressup"};
     Odela() {
-        koren = std::filesystem::temp_directory_path() /
-                ("purr-dressup-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(koren / "Odela");
         for (int i = 0; i <= 10; ++i) {
-            auto file = koren / "Odela" / ("Textura" + std::to_string(i) + ".png");
+            const std::string ime = "Odela/Textura" + std::to_string(i) + ".png";
             if (i == 5) continue;
             if (i == 7) {
-                std::ofstream(file) << "not a picture";
+                koren.write(ime, "not a picture");
                 continue;
             }
-            Image(2, 2, {uint8_t(i * 20), 0, 0, 255}).savePng(file);
+            std::vector<uint8_t> png = Image(2, 2, {uint8_t(i * 20), 0, 0, 255}).encodePng();
+            koren.write(ime, std::string(png.begin(), png.end()));
         }
-    }
-    ~Odela() {
-        std::error_code ec;
-        std::filesystem::remove_all(koren, ec);
     }
     static int crvena(const Material& m) { return m.mainTexture ? m.mainTexture->pixel(0, 0).r : -1; }
 };
 
-// Counts the tutorial notices the room sends the main screen.
-struct Glavni : Component {
-    int tutorijali = 0;
-    int soba = -1;
-    Glavni() { on("ProveriTutorijal", &Glavni::ProveriTutorijal); }
-    void ProveriTutorijal(int n) {
-        ++tutorijali;
-        soba = n;
-    }
-};
-
 struct Garderober {
+    support::GameStatics statike;
     Odela odela;
     Engine e;
     Driver drive{e};
     Camera* hud = nullptr;
     ZvuciSve* zvuci = nullptr;
     KontrolaMacke* km = nullptr;
-    Glavni* glavni = nullptr;
+    support::Messages* glavni = nullptr;
     GameObject* soba = nullptr;
     dressUp* du = nullptr;
     std::vector<GameObject*> naocare, efekti;
@@ -79,27 +66,20 @@ struct Garderober {
     GameObject* tacka = nullptr;
 
     Garderober() {
-        KM::resetStatics();
-        e.resources().setRoot(odela.koren);
+        e.resources().setRoot(odela.koren.path());
         auto scope = e.building();
         auto& h = e.createObject("HudCamera");
         h.setTag("MainCamera");
         h.setLocalPosition({0, 0, -10});
         hud = &h.addComponent<Camera>();
 
-        auto& zo = e.createObject("ZvuciSve");
-        zvuci = &zo.addComponent<ZvuciSve>();
-        for (int i = 0; i < 34; ++i) {
-            auto& s = e.createObject("Zvuk" + std::to_string(i), &zo).addComponent<AudioSource>();
-            s.clip = AudioClip::make("z", 8000, 1, std::vector<float>(8000, 0.1f));
-            zvuci->Zvuci.push_back(&s);
-        }
+        zvuci = &support::soundPlayer(e, 34, 1.0);
         auto& macka = e.createObject("Macka");
         auto& anim = macka.addComponent<Animator>();
         km = &e.createObject("KontrolaMacke").addComponent<KontrolaMacke>();
         km->MackaAnim = &anim;
         km->DuzineAnimacije.assign(102, 1.0f);
-        glavni = &e.createObject("Glavni").addComponent<Glavni>();
+        glavni = &support::messages(e, "Glavni", {"ProveriTutorijal"});
 
         soba = &e.createObject("DressUpRoom");
         auto dugme = [&](const char* ime, Vec3 at) {
@@ -135,7 +115,6 @@ struct Garderober {
         du->Linije.push_back(linija);
         du->Tacke.push_back(tacka);
     }
-    ~Garderober() { KM::resetStatics(); }
 
     int vidljiveNaocare() const {
         int koje = -1, koliko = 0;
@@ -258,13 +237,12 @@ TEST(DressUp, EachChangePlaysItsEffectPosesTheCatAndTellsTheMainScreenOnce) {
     EXPECT_TRUE(t.efekti[1]->activeSelf());
 
     t.drive.advance(1.5);
-    EXPECT_EQ(t.glavni->tutorijali, 0);
+    EXPECT_TRUE(t.glavni->empty());
     t.drive.advance(1.0);
-    EXPECT_EQ(t.glavni->tutorijali, 1);  // two changes, one notice
-    EXPECT_EQ(t.glavni->soba, 0);
+    EXPECT_EQ(t.glavni->texts(), std::vector<std::string>{"ProveriTutorijal 0"});  // two changes, one notice
     t.drive.tap("SkinDuggme");
     t.drive.advance(3);
-    EXPECT_EQ(t.glavni->tutorijali, 1);  // at most once while the component lives
+    EXPECT_EQ(t.glavni->size(), 1u);  // at most once while the component lives
 
     // Closing clears the room's flag; opening again starts without a change.
     t.soba->setActive(false);

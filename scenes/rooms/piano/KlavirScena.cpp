@@ -24,7 +24,7 @@ namespace {
 const std::vector<std::shared_ptr<const engine::AudioClip>>& noteKlavira() {
     // Rendered once per run: every visit plays the same notes.
     static const auto note = [] {
-        engine::PianoSampler piano(44100);
+        engine::PianoSampler piano(22050);  // as the songs: plenty for these notes, and quick to make
         std::vector<std::shared_ptr<const engine::AudioClip>> n;
         for (int midi = kNajnizaNota; midi <= kNajvisaNota; ++midi) n.push_back(piano.note(midi));
         return n;
