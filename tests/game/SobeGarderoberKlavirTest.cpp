@@ -24,7 +24,9 @@
 #include "game/pet/rooms/SviranjeSoba.h"
 #include "game/pet/rooms/dressUp.h"
 #include "game/ui/glavniEkran.h"
+#include "engine/render/ShapeRenderer.h"
 #include "scenes/Scenes.h"
+#include "scenes/main/cat/NosiOdelo.h"
 #include "support/GameStatics.h"
 #include "support/SceneFixtures.h"
 
@@ -104,6 +106,21 @@ TEST_F(Kuca, TheOutfitCycleWrapsFromTheLastToTheFirstAndTheCatWearsEachTexture) 
     auto* m = e.findAny("Glavni")->getComponent<glavniEkran>();
     ASSERT_TRUE(m->Odelo && m->Odelo->mainTexture);
     EXPECT_TRUE(*m->Odelo->mainTexture == *Odela::ucitaj(paket, log, 1));
+    // Asleep on the bed the cat wears it too.
+    ASSERT_TRUE(drive.tap("DugmeSpavacaSoba"));
+    GameObject* spava = e.findAny("SpavanjeGame");
+    ASSERT_TRUE(spava);
+    spava->setActive(true);
+    drive.frames(1);
+    auto* nosi = spava->getComponent<scenes::NosiOdelo>();
+    ASSERT_TRUE(nosi && nosi->slika);
+    const ShapeLayer& sloj = nosi->slika->layers[nosi->sloj];
+    EXPECT_TRUE(sloj.visible);
+    ASSERT_TRUE(sloj.fill);
+    EXPECT_EQ(sloj.fill->image(), m->Odelo->mainTexture);
+    m->Odelo->mainTexture = nullptr;  // no outfit: the sleeping cat's own fur
+    drive.frames(1);
+    EXPECT_FALSE(nosi->slika->layers[nosi->sloj].visible);
 }
 
 TEST_F(Kuca, GlassesGoRoundThroughNoneAndStayOnAfterARestart) {

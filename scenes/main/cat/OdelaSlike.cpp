@@ -237,9 +237,6 @@ void smoking(Canvas& k) {
     cvor.addRoundedRect({120, 50, 16, 16}, 4);
     k.fill(cvor, c(0xb01f2c));
     for (float y : {104.f, 134.f, 164.f}) dugme(k, 128, y, 6, c(0x24232b));
-    Path dzepic;
-    dzepic.moveTo(196, 120).lineTo(226, 116).lineTo(226, 122).lineTo(196, 126).close();
-    k.fill(dzepic, c(0xfafafa));
 }
 
 // 10: a mustard winter jumper with a cream zigzag band and snowflakes.
