@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -25,12 +26,18 @@ void ParticleSystem::emit(int count) {
         Vec3 dirLocal{std::sin(a), std::cos(a), 0};
         Vec3 offset;
         if (emitRadius > 0) {
-            float r = emitRadius * std::sqrt(rnd.value()), t = rnd.range(0.0f, 6.2831853f);
+            float r = emitRadius * std::sqrt(rnd.value()), t = rnd.range(0.0f, 2 * std::numbers::pi_v<float>);
             offset = {r * std::cos(t), r * std::sin(t), 0};
         }
         Particle p;
         p.position = g.transformPoint(offset);
-        p.velocity = g.transformDirection(dirLocal) * startSpeed;
+        if (planar) p.position.z = g.position().z;
+        Vec3 dir = g.transformDirection(dirLocal);
+        if (planar) {
+            dir.z = 0;
+            dir = dir.normalized();
+        }
+        p.velocity = dir * startSpeed;
         p.lifetime = std::max(0.01f, startLifetime);
         p.color = startColor;
         particles_.push_back(p);
@@ -58,7 +65,10 @@ void ParticleSystem::update() {
                 hit.gameObject != &gameObject()) {
                 ++collisions_;
                 p.age = p.lifetime;
-                gameObject().sendMessage("OnParticleCollision", Value(hit.gameObject));
+                // Both sides hear it: the system with what it hit, the hit object with the system.
+                GameObject* other = hit.gameObject;
+                gameObject().sendMessage("OnParticleCollision", Value(other));
+                other->sendMessage("OnParticleCollision", Value(&gameObject()));
                 continue;
             }
         }

@@ -208,12 +208,19 @@ TEST_F(Kuca, OnATallPhoneTheKeyboardShrinksToFitAndStillPlaysWhereDrawn) {
     GameObject* k = e.findAny("HolderPiano");
     EXPECT_NEAR(k->localScale().x, 8.0f / 9.0f, 1e-5);  // 0.89: (1080 / 2160) / (9 / 16)
     EXPECT_NEAR(k->localScale().y, 8.0f / 9.0f, 1e-5);
-    // The last key ends at the screen's right edge.
+    // However the house's camera frames a tall screen, the keys span the whole width and sit on
+    // the bottom edge.
     Camera* cam = nullptr;
     drive.screenPointOf("Nota19", &cam);
     ASSERT_TRUE(cam);
-    Vec3 desno = cam->worldToScreenPoint(e.findAny("Nota19")->position() + Vec3{0.47f * 8 / 9 / 2, 0, 0});
-    EXPECT_NEAR(desno.x, 1080, 3);
+    struct Kraj { const char* tipka; float strana, x; };
+    for (const Kraj& k : {Kraj{"Nota1", -1, 0}, Kraj{"Nota19", 1, 1080}}) {
+        GameObject* t = e.findAny(k.tipka);
+        const float pola = 5.625f / 12 / 2 * t->lossyScale().x;  // half a white key
+        const Vec3 ivica = cam->worldToScreenPoint(t->position() + Vec3{k.strana * pola, 0, 0});
+        EXPECT_NEAR(ivica.x, k.x, 2) << k.tipka;
+        EXPECT_NEAR(ivica.y, 0, 2) << k.tipka;
+    }
     e.input().touchBegin(0, tacka("Nota19"));
     drive.frames(1);
     EXPECT_EQ(upaljene(), (std::set<int>{19}));

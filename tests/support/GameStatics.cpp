@@ -2,6 +2,9 @@
 
 #include "game/pet/KontrolaEnergija.h"
 #include "game/pet/KontrolaMacke.h"
+#include "game/pet/slotHranaRandom.h"
+#include "game/pet/slotHranaRandom1.h"
+#include "game/pet/slotHranaRandom2.h"
 #include "game/pet/rooms/spavacaSoba.h"
 #include "game/platform/AdManager.h"
 #include "game/platform/CheckTouch.h"
@@ -21,6 +24,7 @@ void resetGameStatics() {
     _GameStart::resetStatics();
     AdManager::resetStatics();
     TragZvukova::resetStatics();
+    slotHranaRandom::HranaPrva = slotHranaRandom1::HranaDruga = slotHranaRandom2::HranaTreca = 0;
     // A look a test gave the tap meter; the single-instance pointers follow their objects.
     CheckTouch::ChestTouchPrefab = nullptr;
 }

@@ -24,10 +24,9 @@ void spavacaSoba(Okruzenje& o) {
     DugmeSaBrojem potion = dugmePotion(o.e, {-2.25f, kRed[2], 0}, &dugmici);
     g.DugmiciLevo.push_back(potion.dugme);
     o.scena.brojPotiona = potion.broj;
-    // The stars burst out of the potion button each time it is used.
-    auto& zvezdice = zvezdicePotion(o.e, {0, 0, -0.5f}, potion.dugme);
-    postaviSloj(zvezdice, kSlojInterfejs);
-    naSortingSloj(zvezdice, kSlojSavet);
+    // The stars burst round the cat's head each time a potion is used, over the dark room too.
+    auto& zvezdice = zvezdicePotion(o.e, {0, -0.2f, -0.6f}, nullptr);
+    naSortingSloj(zvezdice, kSlojIznadTame);
     zvezdice.setActive(false);
     g.zvezdicePotion = &zvezdice;
 

@@ -14,6 +14,7 @@
 #include "scenes/main/GlavnaDelovi.h"
 #include "scenes/main/buttons/Dugme.h"
 #include "scenes/rooms/piano/Klavir.h"
+#include "scenes/rooms/piano/OkvirKlavijature.h"
 
 namespace scenes::glavna {
 
@@ -63,8 +64,13 @@ void klavir(Okruzenje& o) {
     auto* soba = g.AktivnaStanja[7].get();
     // The way back, at the top of the right column (the room hides the house's own buttons).
     g.DugmiciDesno.push_back(&dugme(o.e, SviranjeSoba::kZatvori, Ikona::Zatvori, {2.25f, kRed[0], 0}, dugmici));
-    // The keyboard along the bottom edge, in front of the room row it covers.
-    const Klavijatura k = klavijatura(o.e, {0, -5.0f, -0.5f}, dugmici);
+    // The keyboard along the bottom edge, in front of the room row it covers, at any screen shape.
+    auto& okvir = object(o.e, "KlavijaturaDno", {0, -5.0f, -0.5f}, dugmici);
+    okvir.setLayer(dugmici->layer());
+    const Klavijatura k = klavijatura(o.e, {}, &okvir);
+    auto& drzi = okvir.addComponent<OkvirKlavijature>();
+    drzi.kamera = &o.hud;
+    drzi.klavijatura = k.holder;
 
     auto& sv = soba->addComponent<SviranjeSoba>();
     sv.celaMacka = g.MackaCela.get();
