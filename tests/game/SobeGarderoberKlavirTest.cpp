@@ -6,6 +6,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SignalMeter.h"
 #include "engine/backend/headless/Driver.h"
@@ -178,6 +179,9 @@ TEST_F(Kuca, TwoFingersLightTwoKeysAndEachLiftReleasesItsOwn) {
     EXPECT_FALSE(KM::klavirSoba);
     EXPECT_TRUE(e.find("DugmeKuhinja"));
     EXPECT_EQ(e.findAny("Glavni")->getComponent<glavniEkran>()->trenutna(), 0);
+    drive.advance(0.5);
+    EXPECT_EQ(KM::instance->trenutnaAnimacija(), 1);  // back from the piano, the cat stands at rest
+    EXPECT_TRUE(e.findAny("Macka")->getComponent<Animator>()->enabled());
 }
 
 TEST_F(Kuca, AGlissandoOverTheWhiteKeysPlaysEachOfThemOnce) {

@@ -140,28 +140,17 @@ void Driver::release() {
     frames(1);
 }
 
-bool Driver::key(const std::string& name, std::string* error) {
-    Key k = keyFromName(name);
-    if (k == Key::None) return fail(error, "unknown key '" + name + "'", false);
-    engine_.input().keyPress(k);
-    frames(1);
-    engine_.input().keyRelease(k);
-    frames(1);
-    return true;
-}
+bool Driver::key(const std::string& name, std::string* error) { return keyDown(name, error) && keyUp(name, error); }
 
-bool Driver::keyDown(const std::string& name, std::string* error) {
-    Key k = keyFromName(name);
-    if (k == Key::None) return fail(error, "unknown key '" + name + "'", false);
-    engine_.input().keyPress(k);
-    frames(1);
-    return true;
-}
+bool Driver::keyDown(const std::string& name, std::string* error) { return keyEdge(name, true, error); }
 
-bool Driver::keyUp(const std::string& name, std::string* error) {
+bool Driver::keyUp(const std::string& name, std::string* error) { return keyEdge(name, false, error); }
+
+bool Driver::keyEdge(const std::string& name, bool press, std::string* error) {
     Key k = keyFromName(name);
     if (k == Key::None) return fail(error, "unknown key '" + name + "'", false);
-    engine_.input().keyRelease(k);
+    if (press) engine_.input().keyPress(k);
+    else engine_.input().keyRelease(k);
     frames(1);
     return true;
 }

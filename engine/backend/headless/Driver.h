@@ -66,6 +66,7 @@ public:
     float frameSeconds() const { return dt_; }
 
 private:
+    bool keyEdge(const std::string& name, bool press, std::string* error);
     Engine& engine_;
     float dt_;
     Vec2 pointer_;

@@ -99,9 +99,7 @@ Balon balon(engine::Engine& e, const std::string& ime, engine::Vec3 at, engine::
 
 void garderober(Okruzenje& o) {
     auto& g = o.glavni;
-    drzaciSobe(o, 2, "DressUpDugmici", "DressUpRoom");
-    auto* dugmici = g.SobeDugmiciEkrani[2].get();
-    auto* soba = g.AktivnaStanja[2].get();
+    const auto [dugmici, soba] = drzaciSobe(o, 2, "DressUpDugmici", "DressUpRoom");
     // Down the left below the mini-games button, laid out sideways with the left column.
     auto& naocare = dugme(o.e, dressUp::kDugmeNaocare, Ikona::Naocare, {-2.25f, kRed[1], 0}, dugmici);
     auto& odelo = dugme(o.e, dressUp::kDugmeOdelo, Ikona::Odelo, {-2.25f, kRed[2], 0}, dugmici);

@@ -59,9 +59,7 @@ engine::ParticleSystem& note(engine::Engine& e, const std::string& ime, engine::
 
 void klavir(Okruzenje& o) {
     auto& g = o.glavni;
-    drzaciSobe(o, 7, "SviranjeDugmici", "SviranjeRoom");
-    auto* dugmici = g.SobeDugmiciEkrani[7].get();
-    auto* soba = g.AktivnaStanja[7].get();
+    const auto [dugmici, soba] = drzaciSobe(o, 7, "SviranjeDugmici", "SviranjeRoom");
     // The way back, at the top of the right column (the room hides the house's own buttons).
     g.DugmiciDesno.push_back(&dugme(o.e, SviranjeSoba::kZatvori, Ikona::Zatvori, {2.25f, kRed[0], 0}, dugmici));
     // The keyboard along the bottom edge, in front of the room row it covers, at any screen shape.
