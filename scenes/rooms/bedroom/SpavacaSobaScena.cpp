@@ -2,6 +2,8 @@
 // with the potion's stars, the hints that point at the switch, and the room's state object
 // "SpavanjeRoom" with the cat asleep on the bed and its floating Z letters; then the room's own
 // component and its two potion dialogs.
+#include <utility>
+
 #include "game/ui/glavniEkran.h"
 #include "game/ui/kontrolaEkrana.h"
 #include "scenes/draw/Crtez.h"
@@ -65,12 +67,19 @@ void opremaSpavace(Okruzenje& o) {
 
 void dijaloziPotiona(Okruzenje& o, kontrolaEkrana& kontrola) {
     // The potion offer and the thanks for a watched video.
-    Dijalog ponuda = napraviWatchVideoDijalog(o.e, {64, 61, 58}, nullptr);
+    constexpr TekstoviDijaloga kPonuda{64, 61, 58}, kHvala{62, 63, 13};
+    Dijalog ponuda = napraviWatchVideoDijalog(o.e, kPonuda, nullptr);
     opremiWatchVideoDijalog(o.e, *ponuda.koren, &o.hud, &o.zvuci);
     o.glavni.watchVideoEkarn = ponuda.koren;
-    Dijalog hvala = napraviWatchedVideoDijalog(o.e, {62, 63, 13}, nullptr);
+    Dijalog hvala = napraviWatchedVideoDijalog(o.e, kHvala, nullptr);
     opremiWatchedVideoDijalog(o.e, *hvala.koren, &o.hud, &o.zvuci);
     kontrola.odgledaoVideo = hvala.koren;
+    // Their texts follow the language with the rest of the scene.
+    for (auto [d, t] : {std::pair{&ponuda, kPonuda}, std::pair{&hvala, kHvala}}) {
+        uJezik(o, *d->naslov, t.naslov, kSirinaNaslovaDijaloga);
+        uJezik(o, *d->poruka, t.poruka, kSirinaPorukeDijaloga, kVisinaPorukeDijaloga);
+        uJezik(o, *d->dugme, t.dugme, kSirinaDugmetaDijaloga);
+    }
 }
 
 }  // namespace scenes::glavna
