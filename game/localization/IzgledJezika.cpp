@@ -26,6 +26,13 @@ void IzgledJezika::primeni(engine::TextMesh& t, std::string_view jezik) {
     }
 }
 
+void IzgledJezika::nazivJezika(engine::TextMesh& t, int indeks) {
+    if (indeks < 0 || size_t(indeks) >= jezici::kSvi.size()) return;
+    const Jezik& j = jezici::kSvi[size_t(indeks)];
+    primeni(t, j.ime);
+    t.text = zaPrikaz(j.naziv, j.ime);
+}
+
 std::string IzgledJezika::zaPrikaz(const std::string& tekst, std::string_view jezik) {
     return jezici::arapski(jezik) ? engine::ArabicShaper::shape(tekst) : tekst;
 }

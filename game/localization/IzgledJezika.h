@@ -23,6 +23,10 @@ public:
     // Font and material of `t` for language `jezik`.
     void primeni(engine::TextMesh& t, std::string_view jezik);
 
+    // The settings screen's language name: language `indeks` of the settings' list, shown in
+    // its own look (shaped for Arabic, in the Thai font for Thai).
+    void nazivJezika(engine::TextMesh& t, int indeks);
+
     // `tekst` as drawn in `jezik`: shaped right to left for Arabic, as it is otherwise.
     static std::string zaPrikaz(const std::string& tekst, std::string_view jezik);
     // `t` shows entry `unos` of `tabela` as drawn in `jezik`; with `skaliraj` its object also

@@ -44,7 +44,9 @@ TekstTabela TekstTabela::ucitaj(engine::Engine& e, const std::string& folder, co
     if (rezerva->ok()) t.rezerva_ = std::move(rezerva);
     if (!t.tabela_.ok()) {
         if (t.rezerva_) {
-            e.log().warning(zasto + ", koristim " + engleska);
+            // Said once a run: the scene's readers and the reminders load the same table again.
+            const std::string poruka = zasto + ", koristim " + engleska;
+            if (!e.log().contains(poruka)) e.log().warning(poruka);
             t.jezik_ = jezici::kEngleski;
         } else {
             e.log().error("Nema teksta: " + zasto + ", a ni " + zastoEngleska);

@@ -3,7 +3,8 @@
 // ("jezik") by default, or any folder, language and suffix ("MiniGames/" + language +
 // "Interfejs"). The game never shows an empty or missing text: a language whose table is not
 // packaged (or does not parse) reads the English one, and an entry the table lacks, or leaves
-// empty, reads the English entry. Each such fallback is logged once, as a warning.
+// empty, reads the English entry. Each such fallback is logged as a warning: a missing table
+// once a run, a missing entry once per table loaded.
 #include <memory>
 #include <set>
 #include <string>

@@ -56,7 +56,7 @@ void buildPrvaScena(engine::Engine& e) {
     okvirTeksta(ucitava, 4.1f);
     auto& koren = object(e, "Nastavi", {0, -4.25f, -1});
     auto& nastavi = sirokoDugme(e, "ContinueButton", {}, koren, {});
-    okvirTeksta(nastavi, kSirinaSirokogDugmeta - 0.4f);
+    okvirTeksta(nastavi, kSirinaNatpisa);
     auto& dugmeNastavi = *nastavi.gameObject().parent();
     postaviSloj(koren, kSlojInterfejs);
     naSortingSloj(koren, kSlojIspred);

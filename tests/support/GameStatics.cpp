@@ -1,5 +1,6 @@
 #include "support/GameStatics.h"
 
+#include "game/helpers/SortingSlojevi.h"
 #include "game/pet/KontrolaEnergija.h"
 #include "game/pet/KontrolaMacke.h"
 #include "game/pet/rooms/spavacaSoba.h"
@@ -21,6 +22,7 @@ void resetGameStatics() {
     _GameStart::resetStatics();
     AdManager::resetStatics();
     TragZvukova::resetStatics();
+    SortingSlojevi::ponisti();
     // A look a test gave the tap meter; the single-instance pointers follow their objects.
     CheckTouch::ChestTouchPrefab = nullptr;
 }

@@ -55,7 +55,8 @@ engine::GameObject& istaknutoDugme(engine::Engine& e, const std::string& name, I
                                    engine::GameObject* parent, float size = 0.9f);
 // A wide green pill button named `ime`, 2.7 x 0.82 units, with the label `tekst` (the returned
 // text, drawn above the face at order 30); it squashes when pressed ("click_Button").
-inline constexpr float kSirinaSirokogDugmeta = 2.7f;
+// Its label has kSirinaNatpisa across, clear of the rounded ends.
+inline constexpr float kSirinaSirokogDugmeta = 2.7f, kSirinaNatpisa = 2.4f;
 engine::TextMesh& sirokoDugme(engine::Engine& e, const std::string& ime, const std::string& tekst, engine::GameObject& parent,
                               engine::Vec3 at);
 // Just the icon, about 2 * `radius` across, on a new object on its parent's layer (no

@@ -54,8 +54,8 @@ engine::GameObject& kartica(Okruzenje& o, const Kartica& k, engine::GameObject* 
     traka.addRoundedRect({-w / 2 + 0.18f, vrh - 1.0f, w - 0.36f, 0.78f}, 0.39f);
     oblik(s, traka, k.boja, kKremKuce, 0.05f);
     // The title keeps clear of the close button on the band's right end.
-    auto& naslov = tekstIzTabele(o, "Naslov", k.naslov, {0, vrh - 0.61f, -0.02f}, &karta, 0.42f, boja(0xffffff), kSlojEkran, 3,
-                                 true, w - 1.4f);
+    auto& naslov = tekstIzTabele(o, "Naslov", k.naslov, {0, vrh - 0.61f, -0.02f}, &karta, 0.4f, boja(0xffffff), kSlojEkran, 3,
+                                 true, w - 1.0f);
     naslov.outlineWidth = 0.03f;
     naslov.outlineColor = k.boja.lerp(engine::Color::black(), 0.45f);
     for (size_t i = 0; i < k.redovi.size(); ++i)

@@ -63,9 +63,8 @@ struct TekstoviDijaloga {
 };
 
 // The room the dialogs' texts have: the title between the header's ends (clear of the close
-// button) and the message across the panel, in the panel's units; the label on its button.
-inline constexpr float kSirinaNaslovaDijaloga = 3.6f, kSirinaPorukeDijaloga = 4.4f, kVisinaPorukeDijaloga = 0.85f;
-inline constexpr float kSirinaDugmetaDijaloga = 2.3f;
+// button) and the message across the panel, in the panel's units.
+inline constexpr float kSirinaNaslovaDijaloga = 3.6f, kSirinaPorukeDijaloga = 4.5f, kVisinaPorukeDijaloga = 0.85f;
 
 // A dialog as built, with its three texts (for the language reader to refill).
 struct Dijalog {

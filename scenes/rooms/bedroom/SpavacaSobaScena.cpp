@@ -8,6 +8,7 @@
 #include "game/ui/kontrolaEkrana.h"
 #include "scenes/draw/Crtez.h"
 #include "scenes/main/GlavnaDelovi.h"
+#include "scenes/main/buttons/Dugme.h"
 #include "scenes/rooms/bedroom/SkrivaMacku.h"
 #include "scenes/rooms/bedroom/Spavaca.h"
 
@@ -40,7 +41,7 @@ void spavacaSoba(Okruzenje& o) {
     const engine::Vec3 kVrhStrelice{-1.85f, kRed[1] - 0.4f, -1};
     g.SobeTutorijali[9] = &savet(o, "TutorijalSpavanje", 76, oblacic, 2.9f, vrh, &dugmici);
     auto& budjenje = drzac(o.e, "TutorijalBudjenje", &dugmici);
-    savet(o, "Oblacic", 75, oblacic, 2.1f, vrh, &budjenje).setActive(true);
+    savet(o, "Oblacic", 75, oblacic, 2.4f, vrh, &budjenje).setActive(true);
     strelica(o.e, "Strelica", kVrhStrelice, 140, &budjenje).setActive(true);
     budjenje.setActive(false);
     g.SobeTutorijali[13] = &budjenje;
@@ -78,7 +79,7 @@ void dijaloziPotiona(Okruzenje& o, kontrolaEkrana& kontrola) {
     for (auto [d, t] : {std::pair{&ponuda, kPonuda}, std::pair{&hvala, kHvala}}) {
         uJezik(o, *d->naslov, t.naslov, kSirinaNaslovaDijaloga);
         uJezik(o, *d->poruka, t.poruka, kSirinaPorukeDijaloga, kVisinaPorukeDijaloga);
-        uJezik(o, *d->dugme, t.dugme, kSirinaDugmetaDijaloga);
+        uJezik(o, *d->dugme, t.dugme, kSirinaNatpisa);
     }
 }
 

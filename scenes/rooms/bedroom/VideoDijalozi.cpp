@@ -62,7 +62,7 @@ Dijalog karta(engine::Engine& e, const std::string& ime, const TekstoviDijaloga&
     ispuna(sjajPotiona, krug(0, 0, 0.62f), sjaj(0, 0, 0.62f, boja(0xfff0a8, 0.95f), boja(0xffd25c, 0)));
     ikona(e, "IkonaPotion", Ikona::Napitak, {0, 0.45f, -0.06f}, &panel, 0.5f);
 
-    d.poruka = &tekst(e, "Poruka", panel, {0, -0.52f, -0.05f}, tabela.tekst(t.poruka), 0.27f, "normal", kObrub);
+    d.poruka = &tekst(e, "Poruka", panel, {0, -0.52f, -0.05f}, tabela.tekst(t.poruka), 0.26f, "normal", kObrub);
     d.dugme = &sirokoDugme(e, dugme, tabela.tekst(t.dugme), panel, {0, -1.45f, -0.15f});
     scenes::dugme(e, "WatchVideoCloseDuggme", Ikona::Zatvori, {x - 0.18f, y1 - 0.18f, -0.2f}, &panel, 0.7f);
 
