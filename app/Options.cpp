@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/backend/headless/Script.h"
 #include "game/localization/Jezici.h"
 
 namespace app {
@@ -90,8 +91,9 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
             if (!value(v)) return false;
             double s = 0;
             auto r = std::from_chars(v.data(), v.data() + v.size(), s);
-            if (r.ec != std::errc() || r.ptr != v.data() + v.size() || !std::isfinite(s) || s < 0) {
-                error = "--video-seconds needs a number of seconds, not '" + v + "'";
+            if (r.ec != std::errc() || r.ptr != v.data() + v.size() || !std::isfinite(s) || s < 0 ||
+                s > engine::kMaxScriptSeconds) {
+                error = "--video-seconds needs a number of seconds from 0 to 31536000, not '" + v + "'";
                 return false;
             }
             o.videoSeconds = s;
@@ -116,8 +118,9 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
             if (!value(v)) return false;
             double s = 0;
             auto r = std::from_chars(v.data(), v.data() + v.size(), s);
-            if (r.ec != std::errc() || r.ptr != v.data() + v.size() || !std::isfinite(s) || s < 0) {
-                error = "--seconds needs a number of seconds, not '" + v + "'";
+            if (r.ec != std::errc() || r.ptr != v.data() + v.size() || !std::isfinite(s) || s < 0 ||
+                s > engine::kMaxScriptSeconds) {
+                error = "--seconds needs a number of seconds from 0 to 31536000, not '" + v + "'";
                 return false;
             }
             o.seconds = s;
@@ -125,8 +128,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
             if (!value(v)) return false;
             long long n = 0;
             auto r = std::from_chars(v.data(), v.data() + v.size(), n);
-            if (r.ec != std::errc() || r.ptr != v.data() + v.size() || n < 0) {
-                error = "--frames needs a whole number, not '" + v + "'";
+            if (r.ec != std::errc() || r.ptr != v.data() + v.size() || n < 0 || n > engine::kMaxScriptFrames) {
+                error = "--frames needs a whole number from 0 to 2147483647, not '" + v + "'";
                 return false;
             }
             o.frames = n;

@@ -40,6 +40,7 @@ public:
 
     bool call(const std::string& method, std::string* error = nullptr) override;
     void update(double realDt) override;
+    std::filesystem::path recordingsFolder() const override;
 
     const DesktopHostSettings& settings() const { return settings_; }
     // The placeholder on screen, if any: "AdPlaceholder", "VideoPlaceholder" or "ServicePlaceholder".

@@ -2,6 +2,7 @@
 // A host activity for tests: it records every call by method name, in order, and answers
 // nothing by itself. A test answers (or sends unasked messages) as the host would, makes chosen
 // calls fail, or has a call answered on the spot.
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -32,6 +33,10 @@ public:
     // Runs `reply` whenever `method` is called (after recording it), e.g. to answer at once.
     void whenCalled(const std::string& method, std::function<void()> reply) { replies_[method] = std::move(reply); }
 
+    // Where the recordings this host names live (empty until a test sets it).
+    std::filesystem::path recordingsFolder() const override { return recordings_; }
+    void setRecordingsFolder(std::filesystem::path folder) { recordings_ = std::move(folder); }
+
     // A host message of one text argument, delivered at the start of the next frame.
     void answer(const std::string& object, const std::string& message, const std::string& text);
     void unasked(const std::string& object, const std::string& message, const std::string& text) {
@@ -43,4 +48,5 @@ private:
     std::vector<std::string> calls_;
     std::map<std::string, std::string, std::less<>> failing_;
     std::map<std::string, std::function<void()>, std::less<>> replies_;
+    std::filesystem::path recordings_;
 };

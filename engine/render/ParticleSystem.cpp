@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -25,7 +26,7 @@ void ParticleSystem::emit(int count) {
         Vec3 dirLocal{std::sin(a), std::cos(a), 0};
         Vec3 offset;
         if (emitRadius > 0) {
-            float r = emitRadius * std::sqrt(rnd.value()), t = rnd.range(0.0f, 6.2831853f);
+            float r = emitRadius * std::sqrt(rnd.value()), t = rnd.range(0.0f, 2 * std::numbers::pi_v<float>);
             offset = {r * std::cos(t), r * std::sin(t), 0};
         }
         Particle p;

@@ -3,6 +3,7 @@
 // whoever draws it. Arcs and ellipses are stored as cubics. The canvas flattens a path into
 // polylines with a tolerance chosen from the current transform, so zoomed-in curves stay smooth.
 #include <cstdint>
+#include <numbers>
 #include <span>
 #include <vector>
 
@@ -50,7 +51,7 @@ public:
     // A star of `points` tips between `outerRadius` and `innerRadius`; the first tip points
     // along `rotation` (default: straight up).
     Path& addStar(float cx, float cy, int points, float outerRadius, float innerRadius,
-                  float rotation = -1.5707963f);
+                  float rotation = -std::numbers::pi_v<float> / 2);
     // Appends all of `other`'s subpaths.
     Path& addPath(const Path& other);
 

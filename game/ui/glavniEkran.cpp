@@ -15,6 +15,7 @@
 #include "game/localization/IzgledJezika.h"
 #include "game/localization/TekstTabela.h"
 #include "game/pet/KontrolaMacke.h"
+#include "game/pet/rooms/Potioni.h"
 #include "game/platform/AdManager.h"
 #include "game/platform/Komunikacija.h"
 #include "game/start/DodirEkrana.h"
@@ -457,13 +458,12 @@ void glavniEkran::kovceg() {
 void glavniEkran::napitak() {
     zvuk(kKlik);
     log().info("DugmePotion");
-    const int imaPotiona = Kljuc::kolicinaPotoins.get(prefs());
-    if (imaPotiona < 1) {
+    const std::optional<int> ostalo = Potioni::popij(prefs());
+    if (!ostalo) {
         prikazi(watchVideoEkarn, true);
         return;
     }
-    Kljuc::kolicinaPotoins.set(prefs(), imaPotiona - 1);
-    log().info("DugmePotion " + std::to_string(imaPotiona - 1));
+    log().info("DugmePotion " + std::to_string(*ostalo));
     if (find("Dugmici")) send("Dugmici", "PopioPotionSpavacaSoba");
     if (find("Komunikacija")) send("Komunikacija", "FlurryDogadjaj", "Popoio Potion");
     if (find("SpavanjeRoom")) send("SpavanjeRoom", "PodesiBrojPotiona");

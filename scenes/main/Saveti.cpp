@@ -13,8 +13,8 @@ namespace scenes::glavna {
 
 using namespace crtez;
 
-void uJezik(Okruzenje& o, engine::TextMesh& t, int indeks, float sirinaOkvira, float visinaOkvira) {
-    okvirTeksta(t, sirinaOkvira, visinaOkvira);
+void uJezik(Okruzenje& o, engine::TextMesh& t, int indeks, float sirinaOkvira, int redova) {
+    okvirTeksta(t, sirinaOkvira, redova);
     if (indeks < 0) return;
     // Filled at once, so a text is right even before the reader runs (and in scenes without one).
     IzgledJezika::popuni(t, o.tekstovi, indeks, o.tekstovi.jezik(), true);
@@ -34,9 +34,9 @@ void uJezik(Okruzenje& o, engine::TextMesh& t, int indeks, float sirinaOkvira, f
 
 engine::TextMesh& tekstIzTabele(Okruzenje& o, const std::string& name, int indeks, engine::Vec3 at, engine::GameObject* parent,
                                 float velicina, engine::Color boja, int sortingLayer, int sortingOrder, bool podebljano,
-                                float sirinaOkvira, float visinaOkvira) {
+                                float sirinaOkvira, int redova) {
     auto& t = natpis(o.e, name, parent, at, {}, velicina, boja, podebljano ? "bold" : "normal", sortingLayer, sortingOrder);
-    uJezik(o, t, indeks, sirinaOkvira, visinaOkvira);
+    uJezik(o, t, indeks, sirinaOkvira, redova);
     return t;
 }
 
@@ -58,7 +58,7 @@ engine::GameObject& savet(Okruzenje& o, const std::string& name, int indeks, eng
     oblik(s, rep, kKremKuce, kObrub, 0.05f);
     oblik(s, kutija(-w / 2, -h / 2, w / 2, h / 2, h / 2), kKremKuce, kObrub, 0.05f);
     ispuna(s, rep, kKremKuce);  // covers the outline where the tail meets the body
-    tekstIzTabele(o, "Tekst", indeks, {0, 0, -0.01f}, &koren, 0.24f, boja(0x6a3b2a), kSlojSavet, 2, true, w - 0.3f, h);
+    tekstIzTabele(o, "Tekst", indeks, {0, 0, -0.01f}, &koren, 0.24f, boja(0x6a3b2a), kSlojSavet, 2, true, w - 0.3f);
     // A gentle bob so the eye finds it.
     auto clip = std::make_shared<engine::AnimationClip>();
     clip->name = "Lebdi";

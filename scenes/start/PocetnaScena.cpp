@@ -55,8 +55,9 @@ void buildPrvaScena(engine::Engine& e) {
     ucitava.outlineColor = boja(0xfff6e8);
     okvirTeksta(ucitava, 4.1f);
     auto& koren = object(e, "Nastavi", {0, -4.25f, -1});
-    auto& nastavi = sirokoDugme(e, "ContinueButton", {}, koren, {});
-    okvirTeksta(nastavi, kSirinaNatpisa);
+    constexpr float kSirinaNastavi = 3.2f;
+    auto& nastavi = sirokoDugme(e, "ContinueButton", {}, koren, {}, kSirinaNastavi);
+    okvirTeksta(nastavi, sirinaNatpisa(kSirinaNastavi));
     auto& dugmeNastavi = *nastavi.gameObject().parent();
     postaviSloj(koren, kSlojInterfejs);
     naSortingSloj(koren, kSlojIspred);

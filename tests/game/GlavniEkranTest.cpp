@@ -118,7 +118,9 @@ TEST_F(GlavniEkranTest, ButtonsShareTheScreenWidthOrTheCentralSquareOfAWideScree
     struct Slucaj { int w, h; float levo, desno, prvi, korak; };
     const Slucaj slucajevi[] = {
         {540, 960, -2.25f, 2.25f, -2.25f, 1.125f},      // portrait 9:16: the whole width
-        {540, 1170, -1.8462f, 1.8462f, -1.8462f, 0.9231f},  // a taller phone: narrower
+        // A taller phone: the interface camera keeps the 9:16 width (and shows more height),
+        // so the buttons keep their size and places across the width.
+        {540, 1170, -2.25f, 2.25f, -2.25f, 1.125f},
         {1280, 720, -4.0f, 4.0f, -4.0f, 2.0f},          // landscape: the central 10 x 10 square
     };
     for (const Slucaj& s : slucajevi) {

@@ -136,9 +136,8 @@ TEST(TabeleJezika, EveryTableOfEveryPresentLanguageHoldsEveryUsedEntry) {
     for (const Vrsta& v : vrste()) EXPECT_TRUE(Resources().exists(v.putanja(jezici::kEngleski))) << v.putanja(jezici::kEngleski);
 }
 
-// All 19 languages have all five tables. Enable when the last translations land: it lists every
-// file still missing.
-TEST(TabeleJezika, DISABLED_AllNineteenLanguagesArePackaged) {
+// All 19 languages have all five tables; a missing one is named.
+TEST(TabeleJezika, AllNineteenLanguagesArePackaged) {
     std::string nedostaje;
     for (const Jezik& j : jezici::kSvi)
         for (const Vrsta& v : vrste())

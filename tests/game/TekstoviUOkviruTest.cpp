@@ -81,18 +81,15 @@ public:
         st.size = t.lineHeight * skala * ppu;
         const TextMetrics m = text_.measure(t.text, st);
         const float sirina = m.width + 2 * t.outlineWidth * skala * ppu;
-        const float visina = m.height;
         if (m.width <= 0) {
             opis() << "measures nothing in font " << t.font;
             return zasto.str();
         }
         if (const auto* k = o.getComponent<scenes::OkvirTeksta>()) {
-            const float roditelj = o.parent() ? o.parent()->lossyScale().x : 1;
-            const float kutija = k->sirina * roditelj * ppu;
-            if (sirina > kutija + 0.5f) opis() << "is " << std::lround(sirina - kutija) << " px wider than its box of " << std::lround(kutija) << " px; ";
-            const float kutijaV = k->visina * (o.parent() ? o.parent()->lossyScale().y : 1) * ppu;
-            if (k->visina > 0 && visina > kutijaV + 0.5f)
-                opis() << "is " << std::lround(visina - kutijaV) << " px taller than its box of " << std::lround(kutijaV) << " px; ";
+            const float kutija = k->sirina * (o.parent() ? o.parent()->lossyScale().x : 1) * ppu;
+            if (sirina > kutija + 0.5f)
+                opis() << "is " << std::lround(sirina - kutija) << " px wider than its box of " << std::lround(kutija) << " px; ";
+            if (m.lines > k->redova) opis() << "has " << m.lines << " lines where its box has room for " << k->redova << "; ";
         }
         // Centred on its object (every text here is): its ends must be on the screen.
         const Vec3 sredina = cam->worldToScreenPoint(o.position());

@@ -3,6 +3,9 @@
 #include "game/helpers/SortingSlojevi.h"
 #include "game/pet/KontrolaEnergija.h"
 #include "game/pet/KontrolaMacke.h"
+#include "game/pet/slotHranaRandom.h"
+#include "game/pet/slotHranaRandom1.h"
+#include "game/pet/slotHranaRandom2.h"
 #include "game/pet/rooms/spavacaSoba.h"
 #include "game/platform/AdManager.h"
 #include "game/platform/CheckTouch.h"
@@ -23,6 +26,7 @@ void resetGameStatics() {
     AdManager::resetStatics();
     TragZvukova::resetStatics();
     SortingSlojevi::ponisti();
+    slotHranaRandom::HranaPrva = slotHranaRandom1::HranaDruga = slotHranaRandom2::HranaTreca = 0;
     // A look a test gave the tap meter; the single-instance pointers follow their objects.
     CheckTouch::ChestTouchPrefab = nullptr;
 }

@@ -66,8 +66,8 @@ engine::GameObject& ikona(engine::Engine& e, const std::string& name, Ikona icon
 }
 
 engine::TextMesh& sirokoDugme(engine::Engine& e, const std::string& ime, const std::string& tekst, engine::GameObject& parent,
-                              engine::Vec3 at) {
-    const float w = kSirinaSirokogDugmeta, h = 0.82f, r = h / 2;
+                              engine::Vec3 at, float sirina) {
+    const float w = sirina, h = 0.82f, r = h / 2;
     auto& o = object(e, ime, at, &parent);
     o.addComponent<engine::BoxCollider>().size = {w, h, 0.3f};
     o.addComponent<engine::Animation>().addClip(engine::AnimationClip::buttonPress("click_Button"));

@@ -60,7 +60,7 @@ engine::GameObject& kartica(Okruzenje& o, const Kartica& k, engine::GameObject* 
     naslov.outlineColor = k.boja.lerp(engine::Color::black(), 0.45f);
     for (size_t i = 0; i < k.redovi.size(); ++i)
         tekstIzTabele(o, "Red" + std::to_string(i + 1), k.redovi[i], {0, vrh - 1.5f - kRedRazmak * float(i), -0.02f}, &karta,
-                      0.27f, boja(0x6a3b2a), kSlojEkran, 3, false, w - 0.4f, kRedRazmak);
+                      0.25f, boja(0x6a3b2a), kSlojEkran, 3, false, w - 0.4f);
 
     auto& x = dugme(o.e, k.zatvori, Ikona::Zatvori, {w / 2 - 0.2f, vrh - 0.1f, -0.3f}, &koren, 0.8f);
     naSortingSloj(x, kSlojEkran);

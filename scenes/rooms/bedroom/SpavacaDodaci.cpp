@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "scenes/draw/Crtez.h"
+#include "scenes/main/buttons/BezNule.h"
 #include "scenes/main/buttons/Dugme.h"
 #include "scenes/main/cat/MackaBoje.h"
 #include "scenes/rooms/bedroom/LebdeciZ.h"
@@ -97,6 +98,7 @@ DugmeSaBrojem dugmePotion(engine::Engine& e, engine::Vec3 at, engine::GameObject
     potez(bedz, krug(0, 0, r + 0.02f * size), kObrub, 0.015f * size);
     d.broj = &natpis(e, "BrojTekst", &bedz.gameObject(), {0, -0.005f * size, -0.01f}, "", 0.22f * size, boja(0xffffff), "bold", 0,
                      kRedDugme + 3);
+    bedz.gameObject().addComponent<BezNule>().broj = d.broj;
     return d;
 }
 

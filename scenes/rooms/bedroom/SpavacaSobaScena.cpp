@@ -27,10 +27,9 @@ void spavacaSoba(Okruzenje& o) {
     DugmeSaBrojem potion = dugmePotion(o.e, {-2.25f, kRed[2], 0}, &dugmici);
     g.DugmiciLevo.push_back(potion.dugme);
     o.scena.brojPotiona = potion.broj;
-    // The stars burst out of the potion button each time it is used.
-    auto& zvezdice = zvezdicePotion(o.e, {0, 0, -0.5f}, potion.dugme);
-    postaviSloj(zvezdice, kSlojInterfejs);
-    naSortingSloj(zvezdice, kSlojSavet);
+    // The stars burst round the cat's head each time a potion is used, over the dark room too.
+    auto& zvezdice = zvezdicePotion(o.e, {0, -0.2f, -0.6f}, nullptr);
+    naSortingSloj(zvezdice, kSlojIznadTame);
     zvezdice.setActive(false);
     g.zvezdicePotion = &zvezdice;
 
@@ -39,7 +38,7 @@ void spavacaSoba(Okruzenje& o) {
     const engine::Vec3 vrh = prekidacMesto + engine::Vec3{0.5f, 0, 0};
     const engine::Vec3 oblacic{0.1f, kRed[1] - 0.1f, -1};
     const engine::Vec3 kVrhStrelice{-1.85f, kRed[1] - 0.4f, -1};
-    g.SobeTutorijali[9] = &savet(o, "TutorijalSpavanje", 76, oblacic, 2.9f, vrh, &dugmici);
+    g.SobeTutorijali[9] = &savet(o, "TutorijalSpavanje", 76, oblacic, 3.1f, vrh, &dugmici);
     auto& budjenje = drzac(o.e, "TutorijalBudjenje", &dugmici);
     savet(o, "Oblacic", 75, oblacic, 2.4f, vrh, &budjenje).setActive(true);
     strelica(o.e, "Strelica", kVrhStrelice, 140, &budjenje).setActive(true);
@@ -78,8 +77,8 @@ void dijaloziPotiona(Okruzenje& o, kontrolaEkrana& kontrola) {
     // Their texts follow the language with the rest of the scene.
     for (auto [d, t] : {std::pair{&ponuda, kPonuda}, std::pair{&hvala, kHvala}}) {
         uJezik(o, *d->naslov, t.naslov, kSirinaNaslovaDijaloga);
-        uJezik(o, *d->poruka, t.poruka, kSirinaPorukeDijaloga, kVisinaPorukeDijaloga);
-        uJezik(o, *d->dugme, t.dugme, kSirinaNatpisa);
+        uJezik(o, *d->poruka, t.poruka, kSirinaPorukeDijaloga, 2);
+        uJezik(o, *d->dugme, t.dugme, sirinaNatpisa());
     }
 }
 

@@ -53,7 +53,7 @@ Dijalog karta(engine::Engine& e, const std::string& ime, const TekstoviDijaloga&
         ispuna(s, z, boja(0xfff3c0, 0.9f));
     }
 
-    d.naslov = &tekst(e, "Naslov", panel, {0, (zag + y1) / 2, -0.05f}, tabela.tekst(t.naslov), 0.44f, "bold",
+    d.naslov = &tekst(e, "Naslov", panel, {0, (zag + y1) / 2, -0.05f}, tabela.tekst(t.naslov), 0.4f, "bold",
                       Color::white());
     d.naslov->outlineWidth = 0.035f;
     d.naslov->outlineColor = kZaglavljeTamno;

@@ -152,7 +152,7 @@ void pesme(Okruzenje& o) {
     ispuna(traka, notaMenija(-1.45f, -0.12f), kKremKuce);
     traka.gameObject().addComponent<engine::BoxCollider>().size = {3.5f, 0.8f, 0.2f};
     // Between the note and the arrow; the main screen fills it with the song playing.
-    auto& ime = tekstIzTabele(o, "ImePesme", -1, {-0.1f, 0, -0.02f}, &traka.gameObject(), 0.19f, boja(0xffffff), 0, 14, true, 2.3f);
+    auto& ime = tekstIzTabele(o, "ImePesme", -1, {-0.1f, 0, -0.02f}, &traka.gameObject(), 0.18f, boja(0xffffff), 0, 14, true, 2.3f);
     ime.outlineWidth = 0.02f;
     ime.outlineColor = boja(0xa2406e);
     g.ImePesme = &ime;
