@@ -21,14 +21,12 @@ public:
     void awake() override;
     void PromeniJezik();
 
-    // The table's folder and suffix around the language name, each slot's entry, and how many
-    // of the first slots are shaped for Arabic.
-    const std::string& folder() const { return folder_; }
-    const std::string& nastavak() const { return nastavak_; }
+    // Each slot's entry, and how many of the first slots are shaped for Arabic.
     std::span<const int> unosi() const { return unosi_; }
     int oblikovanih() const { return oblikovanih_; }
 
 protected:
+    // The table is `folder` + the language + `nastavak`.
     CitacMiniIgre(std::string folder, std::string nastavak, std::span<const int> unosi, int oblikovanih);
 
 private:

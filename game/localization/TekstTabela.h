@@ -32,8 +32,6 @@ public:
     const std::string& jezik() const { return jezik_; }
     // The asset path read, as "Lokalizacija/Srpski".
     const std::string& putanja() const { return putanja_; }
-    // The parsed table itself (empty when the language fell back whole).
-    const engine::XmlTable& tabela() const { return tabela_; }
 
     // Entry `indeks`'s inner text; the English entry when this table lacks it or it is empty;
     // "" only when neither has it (and for a negative index).
