@@ -22,6 +22,7 @@ void KontrolaMacke::resetStatics() {
     AktivanSettingsEkran = aktivnidodatniekrani = UsaoUMiniIgricu = PoceoDaIgraMiniIgricu = false;
     paliMiniGamesizLevoMenija = zoviLeaderBoard = hoceDaseIgra = HoceDaSePreslvlaci = false;
     ClearRuntimeFoodState();
+    ImaPenu = false;
 }
 
 KontrolaMacke::KontrolaMacke() {

@@ -34,6 +34,7 @@ public:
     static inline int kolikoDaJede = 0;           // how many more foods the cat will eat
     static inline bool DaLiJeUKupatilo = false;   // the bathroom is open
     static inline bool DaLiJeOkupana = false;     // the cat is being washed
+    static inline bool ImaPenu = false;           // foam is on the cat (the bathroom keeps it)
     static inline bool DaLiJeUDressUPSoba = false;
     static inline bool DaLiJePromenioJednuKombinaciju = false;
     static inline bool SobaZaIgruiKadJeMazis = false;  // the belly is being stroked
