@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/backend/headless/Script.h"
+#include "game/localization/Jezici.h"
 
 namespace app {
 
@@ -23,6 +24,10 @@ const char* usage() {
            "  --seed N             seed of the random source\n"
            "  --size WxH           the headless screen in pixels (default 540x960)\n"
            "  --trace-sounds       log every sound a sound player starts or stops\n"
+           "  --language NAME      store the language NAME before the run (Engleski, Francuski, Spanski,\n"
+           "                       Ruski, Nemacki, Portugalski, Arapski, Holandski, Srpski, Hrvatski,\n"
+           "                       Malezijski, Turski, Italijanski, Indonezanski, Vietnamski, Grcki,\n"
+           "                       Danski, Tajlandski, Poljski)\n"
            "host (the stand-in for the phone's app around the game):\n"
            "  --channel NAME       the ad channel the host reports (default APK)\n"
            "  --no-ads             no placeholder ads: rewarded videos pay out at once\n"
@@ -152,6 +157,13 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
                 return false;
             }
             o.micCaps = {mn, mx};
+        } else if (a == "--language") {
+            if (!value(v)) return false;
+            if (jezici::indeks(v) < 0) {
+                error = "--language needs one of the game's language names (see --help), not '" + v + "'";
+                return false;
+            }
+            o.language = v;
         } else if (a == "--seed") {
             if (!value(v)) return false;
             uint64_t n = 0;

@@ -37,6 +37,9 @@ struct Options {
     bool micPermission = true;
     double videoSeconds = 5;
     std::optional<std::filesystem::path> recordDir;
+
+    // The language stored before the run ("jezik"): one of the game's 19 language names.
+    std::optional<std::string> language;
 };
 
 // Parses argv. On a bad flag or value returns false with a message naming it.

@@ -17,6 +17,8 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/storage/FolderLock.h"
 #include "engine/storage/Preferences.h"
+#include "game/localization/Jezici.h"
+#include "game/start/Kljucevi.h"
 #include "game/start/TragZvukova.h"
 #include "host/DesktopHost.h"
 #include "scenes/Scenes.h"
@@ -36,6 +38,11 @@ bool prepareEngine(engine::Engine& e, const Options& o, std::string& error) {
     std::filesystem::create_directories(dir, ec);
     // The store reports its own trouble (and carries on in memory); the game goes on either way.
     e.setPrefs(std::make_unique<engine::Preferences>(dir / "prefs.sqlite", &e.log()));
+    if (o.language) {
+        // As the settings screen stores a choice: the name and its place in the settings' list.
+        Kljuc::jezik.set(e.prefs(), *o.language);
+        Kljuc::brojJezika.set(e.prefs(), jezici::indeks(*o.language));
+    }
     DesktopHostSettings host;
     host.channel = o.channel;
     host.ads = o.ads;

@@ -1,5 +1,6 @@
 #include "support/GameStatics.h"
 
+#include "game/helpers/SortingSlojevi.h"
 #include "game/pet/KontrolaEnergija.h"
 #include "game/pet/KontrolaMacke.h"
 #include "game/pet/slotHranaRandom.h"
@@ -24,6 +25,7 @@ void resetGameStatics() {
     _GameStart::resetStatics();
     AdManager::resetStatics();
     TragZvukova::resetStatics();
+    SortingSlojevi::ponisti();
     slotHranaRandom::HranaPrva = slotHranaRandom1::HranaDruga = slotHranaRandom2::HranaTreca = 0;
     // A look a test gave the tap meter; the single-instance pointers follow their objects.
     CheckTouch::ChestTouchPrefab = nullptr;

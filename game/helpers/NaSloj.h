@@ -1,0 +1,8 @@
+#pragma once
+// What the layer helpers share: the renderer on the component's object goes to the named
+// drawing layer at `red`. An unknown name is logged and changes nothing.
+#include <string>
+
+namespace engine { class Component; }
+
+void naSloj(engine::Component& c, const std::string& sloj, int red);
