@@ -37,6 +37,9 @@ struct Options {
     bool micPermission = true;
     double videoSeconds = 5;
     std::optional<std::filesystem::path> recordDir;
+    // The apps the host reports on the device, by store package id.
+    std::vector<std::string> installedApps;
+    bool gameServices = true;
 };
 
 // Parses argv. On a bad flag or value returns false with a message naming it.
