@@ -2,7 +2,11 @@
 
 #include "game/pet/KontrolaEnergija.h"
 #include "game/pet/KontrolaMacke.h"
+#include "game/helpers/DebugText.h"
+#include "game/helpers/ScreenShot.h"
 #include "game/pet/rooms/spavacaSoba.h"
+#include "game/platform/AdMobNativeAd.h"
+#include "game/platform/ThinkBubbles.h"
 #include "game/platform/AdManager.h"
 #include "game/platform/CheckTouch.h"
 #include "game/platform/Komunikacija.h"
@@ -21,6 +25,10 @@ void resetGameStatics() {
     _GameStart::resetStatics();
     AdManager::resetStatics();
     TragZvukova::resetStatics();
+    ThinkBubbles::resetStatics();
+    AdMobNativeAd::resetStatics();
+    ScreenShot::resetStatics();
+    DebugText::resetStatics();
     // A look a test gave the tap meter; the single-instance pointers follow their objects.
     CheckTouch::ChestTouchPrefab = nullptr;
 }

@@ -103,7 +103,7 @@ Misao misao(Okruzenje& o, const std::string& ime, engine::GameObject* roditelj, 
     lebdi.oblak = &oblakO;
     auto& sadrzaj = object(o.e, ime + "Sadrzaj", {0, 0, -0.01f}, &oblakO);
 
-    auto& zatvori = dugmeOblast(o.e, "CloseNativeAd", &oblakO, {0.56f, 0.47f, -0.05f}, {0.3f, 0.3f});
+    auto& zatvori = dugmeOblast(o.e, "CloseNativeAd", &oblakO, {0.52f, 0.47f, -0.05f}, {0.3f, 0.3f});
     auto& zr = crtezNa(zatvori, kSlojSavet, kRedMisli + 3);
     oblik(zr, krug(0, 0, 0.13f), boja(0xf3eef8), kIvica, 0.03f);
     Path x;
@@ -130,10 +130,10 @@ void misliMacke(Okruzenje& o) {
         const SestrinskaAplikacija& a = SestrinskeAplikacije::kSve[i];
         Misao m = misao(o, std::string("Misao") + a.kljuc, &drzacMisli, izbor);
         // The app's tile and name are one button; the close button keeps clear of it.
-        auto& app = dugmeOblast(o.e, a.dugme, m.sadrzaj, {-0.03f, -0.04f, -0.02f}, {0.9f, 0.85f});
-        auto& tile = object(o.e, std::string(a.dugme) + "Ikona", {0.03f, 0.16f, 0}, &app);
+        auto& app = dugmeOblast(o.e, a.dugme, m.sadrzaj, {-0.06f, -0.04f, -0.02f}, {0.82f, 0.85f});
+        auto& tile = object(o.e, std::string(a.dugme) + "Ikona", {0.06f, 0.16f, 0}, &app);
         amblem(crtezNa(tile, kSlojSavet, kRedMisli + 1), int(i));
-        natpis(o.e, std::string(a.dugme) + "Ime", &app, {0.03f, -0.29f, 0}, a.ime, 0.13f, kTamno, "bold", kSlojSavet,
+        natpis(o.e, std::string(a.dugme) + "Ime", &app, {0.06f, -0.29f, 0}, a.ime, 0.13f, kTamno, "bold", kSlojSavet,
                kRedMisli + 2);
         izbor.thinkBubblesGame[size_t(a.bubble)] = m.koren;
     }

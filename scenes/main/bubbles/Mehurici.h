@@ -7,8 +7,8 @@
 namespace scenes::glavna {
 
 // Where a bubble's cloud sits on the interface, and its size.
-inline constexpr engine::Vec3 kMisaoMesto{-1.05f, 2.45f, -1.2f};
-inline constexpr float kMisaoSirina = 1.4f, kMisaoVisina = 1.3f;
+inline constexpr engine::Vec3 kMisaoMesto{-1.07f, 2.45f, -1.2f};
+inline constexpr float kMisaoSirina = 1.32f, kMisaoVisina = 1.3f;
 
 void misliMacke(Okruzenje& o);
 
