@@ -68,6 +68,8 @@ void DesktopHost::update(double) {
     post(kBridge, "ImaSamoAdMobVideo", video);
 }
 
+std::filesystem::path DesktopHost::recordingsFolder() const { return recorder_->folder(); }
+
 bool DesktopHost::call(const std::string& method, std::string* error) {
     if (method == "CallAndroidControlPalformShow") {
         post(kAds, "SetPalform", settings_.channel);

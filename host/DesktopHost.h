@@ -50,6 +50,7 @@ public:
     bool openUrl(const std::string& url, std::string* error = nullptr) override;
     engine::GameServices& gameServices() override { return games_; }
     DesktopGameServices& games() { return games_; }
+    std::filesystem::path recordingsFolder() const override;
 
     const DesktopHostSettings& settings() const { return settings_; }
     // The placeholder on screen, if any: "AdPlaceholder", "VideoPlaceholder", "ServicePlaceholder",

@@ -3,6 +3,7 @@
 // nothing by itself. A test answers (or sends unasked messages) as the host would, makes chosen
 // calls fail, or has a call answered on the spot. Apps count as installed only when the test
 // says so; opened pages and the game service's calls are recorded too.
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
@@ -35,6 +36,10 @@ public:
     // Runs `reply` whenever `method` is called (after recording it), e.g. to answer at once.
     void whenCalled(const std::string& method, std::function<void()> reply) { replies_[method] = std::move(reply); }
 
+    // Where the recordings this host names live (empty until a test sets it).
+    std::filesystem::path recordingsFolder() const override { return recordings_; }
+    void setRecordingsFolder(std::filesystem::path folder) { recordings_ = std::move(folder); }
+
     // A host message of one text argument, delivered at the start of the next frame.
     void answer(const std::string& object, const std::string& message, const std::string& text);
     void unasked(const std::string& object, const std::string& message, const std::string& text) {
@@ -58,4 +63,5 @@ private:
     std::map<std::string, std::function<void()>, std::less<>> replies_;
     std::vector<std::string> appsAsked_, opened_;
     TestGameServices games_;
+    std::filesystem::path recordings_;
 };

@@ -3,6 +3,7 @@
 // by method name with no arguments; it answers later with named messages of one text argument
 // to scene objects ("AndroidObj", "Komunikacija"), which the engine delivers on the main thread
 // (Engine::post). Stand-ins for the desktop and for tests live in host/.
+#include <filesystem>
 #include <string>
 
 #include "engine/platform/GameServices.h"
@@ -32,6 +33,10 @@ public:
         static NoGameServices none;
         return none;
     }
+    // The folder the host records the player's voice into (on a phone, a folder of the app's
+    // own storage). The game reads a recording the host names only from inside it; empty: the
+    // host keeps no recordings the game may read.
+    virtual std::filesystem::path recordingsFolder() const { return {}; }
 };
 
 // No host at all: every call fails with a clear reason.

@@ -31,7 +31,13 @@ void ParticleSystem::emit(int count) {
         }
         Particle p;
         p.position = g.transformPoint(offset);
-        p.velocity = g.transformDirection(dirLocal) * startSpeed;
+        if (planar) p.position.z = g.position().z;
+        Vec3 dir = g.transformDirection(dirLocal);
+        if (planar) {
+            dir.z = 0;
+            dir = dir.normalized();
+        }
+        p.velocity = dir * startSpeed;
         p.lifetime = std::max(0.01f, startLifetime);
         particles_.push_back(p);
     }
@@ -58,7 +64,10 @@ void ParticleSystem::update() {
                 hit.gameObject != &gameObject()) {
                 ++collisions_;
                 p.age = p.lifetime;
-                gameObject().sendMessage("OnParticleCollision", Value(hit.gameObject));
+                // Both sides hear it: the system with what it hit, the hit object with the system.
+                GameObject* other = hit.gameObject;
+                gameObject().sendMessage("OnParticleCollision", Value(other));
+                other->sendMessage("OnParticleCollision", Value(&gameObject()));
                 continue;
             }
         }

@@ -1,7 +1,7 @@
 #pragma once
 // Particles: emitted at a rate or in bursts from the object, moving, fading and dying.
-// With `collide` set, a particle that runs into a collider dies there and the object hears
-// "OnParticleCollision" with the object it hit.
+// With `collide` set, a particle that runs into a collider dies there; the system's object hears
+// "OnParticleCollision" with the object it hit, and the hit object hears it with the system's.
 #include <vector>
 
 #include "engine/math/Vec.h"
@@ -26,6 +26,9 @@ public:
     bool looping = true;
     bool playOnAwake = true;
     bool collide = false;
+    // Particles keep to the emitter's depth (z): a flat scene's emitter may be turned in 3D
+    // for its look without throwing its particles out of the plane they should hit things in.
+    bool planar = false;
     int collisionLayerMask = ~0;
 
     void play();

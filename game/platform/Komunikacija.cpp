@@ -6,6 +6,7 @@
 #include "engine/platform/HostActivity.h"
 #include "game/platform/GPlaySkripta.h"
 #include "game/platform/HostTekst.h"
+#include "game/pet/rooms/Potioni.h"
 #include "game/start/Kljucevi.h"
 #include "game/start/prvaScena.h"
 
@@ -121,8 +122,7 @@ void Komunikacija::UgasiZvukZaVideoReklame() { engine().audio().setMasterVolume(
 void Komunikacija::UpaliZvukZaVideoReklame() { engine().audio().setMasterVolume(1); }
 
 void Komunikacija::OdgledaoVideoReklame() {
-    auto& p = prefs();
-    Kljuc::kolicinaPotoins.set(p, Kljuc::kolicinaPotoins.get(p, 0) + 1);
+    Potioni::dodaj(prefs());
     if (find("KontrolaEkrana")) send("KontrolaEkrana", "UpaliOdgledaoVideo");
 }
 

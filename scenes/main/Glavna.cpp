@@ -3,6 +3,7 @@
 // The order objects are made in is the order their components run in.
 #include "engine/animation/Animator.h"
 #include "game/localization/TekstTabela.h"
+#include "game/localization/xmlParser.h"
 #include "game/pet/KontrolaMacke.h"
 #include "game/pet/ugasiOblakGladnaMacka.h"
 #include "game/start/ZvuciSve.h"
@@ -61,8 +62,13 @@ GlavnaScena napraviGlavnu(engine::Engine& e) {
     glavni.TamnaSoba = &tama;
     g.glavni = &glavni;
 
+    // The text reader: each piece hands it the texts it makes from the table, and it fills
+    // them all again whenever the language changes.
     const TekstTabela tekstovi = TekstTabela::ucitaj(e);
-    glavna::Okruzenje o{e, glavni, *g.hudCamera, *g.zvuci, tekstovi, g.macka, g};
+    auto& jezik = object(e, "Lokalizacija").addComponent<xmlParser>();
+    jezik.Tekstovi.resize(xmlParser::brojkeZaTekstove.size());
+    g.jezik = &jezik;
+    glavna::Okruzenje o{e, glavni, *g.hudCamera, *g.zvuci, tekstovi, g.macka, g, &jezik};
     glavna::dugmad(o);
     glavna::sobaIgra(o);
     glavna::spavacaSoba(o);

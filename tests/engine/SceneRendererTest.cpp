@@ -148,10 +148,33 @@ TEST(Particles, EmitAtTheirRateDieAtTheirAgeAndReportCollisions) {
     auto& wall = e.createObject("Zid");
     wall.setLocalPosition({0, 1, 0});
     wall.addComponent<BoxCollider>().size = {4, 0.2f, 1};
+    auto& wallHits = wall.addComponent<Hits>();
     ps.collide = true;
     ps.emit(3);
     e.run(0.4, 0.01f);
     EXPECT_EQ(ps.collisionCount(), 3);
     EXPECT_EQ(hits.hit, (std::vector<std::string>{"Zid", "Zid", "Zid"}));
+    EXPECT_EQ(wallHits.hit, (std::vector<std::string>{"Mehurici", "Mehurici", "Mehurici"}));
     EXPECT_EQ(ps.particleCount(), 0);
+}
+
+TEST(Particles, PlanarOnesKeepToTheEmittersDepthWhateverItsTurn) {
+    Engine e;
+    auto& o = e.createObject("Tus");
+    o.setLocalPosition({0, 0, -2});
+    o.setLocalEulerAngles({0, 40, 200});  // pours down, turned in depth for its look
+    auto& ps = o.addComponent<ParticleSystem>();
+    ps.startSpeed = 3;
+    ps.spreadDegrees = 10;
+    ps.emitRadius = 0.2f;
+    ps.planar = true;
+    ps.stop();
+    ps.emit(20);
+    e.run(0.2, 0.01f);
+    auto& zid = e.createObject("Pod");
+    zid.setLocalPosition({0, -1, -2});
+    zid.addComponent<BoxCollider>().size = {6, 0.1f, 0.02f};  // a thin floor at the emitter's depth
+    ps.collide = true;
+    e.run(0.5, 0.01f);
+    EXPECT_EQ(ps.collisionCount(), 20);
 }

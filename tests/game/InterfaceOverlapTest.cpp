@@ -19,6 +19,7 @@
 #include "game/ui/glavniEkran.h"
 #include "scenes/Scenes.h"
 #include "scenes/draw/Slojevi.h"
+#include "scenes/main/cat/MuveLete.h"
 #include "support/GameStatics.h"
 #include "support/SceneFixtures.h"
 
@@ -188,4 +189,34 @@ TEST(Raspored, NothingSitsOnAButtonInAnyRoomAtThreeAspects) {
             for (const auto& f : fresh.faults()) ADD_FAILURE() << s.aspect << " room " << soba << ": " << f;
         }
     }
+}
+
+TEST(Raspored, TheFliesNeverCrossTheCatsFace) {
+    Kuca k;
+    ASSERT_TRUE(k.open(540, 960));
+    GameObject* glava = k.e.findAny("GlavaKol");
+    ASSERT_TRUE(glava);
+    auto* kol = glava->getComponent<BoxCollider>();
+    ASSERT_TRUE(kol);
+    auto* muve = k.e.findObjectOfType<scenes::MuveLete>();
+    ASSERT_TRUE(muve);
+    int videno = 0;
+    for (int frejm = 0; frejm < 600; ++frejm) {  // ten seconds of their loops
+        k.drive.frames(1);
+        // The face: eyes, nose and mouth, the middle of the head as it moves (not the ears on
+        // top nor the chin the flies may pass under).
+        Box glavaBox = colliderBox(*k.glavna, *kol);
+        const float w = glavaBox.x1 - glavaBox.x0, h = glavaBox.y1 - glavaBox.y0;
+        Box lice{"lice", glavaBox.x0 + 0.2f * w, glavaBox.y0 + 0.25f * h, glavaBox.x1 - 0.2f * w, glavaBox.y0 + 0.8f * h};
+        for (auto& m : muve->muve) {
+            GameObject* f = m.get();
+            if (!f || !f->activeInHierarchy()) continue;
+            ++videno;
+            Vec3 s = k.glavna->worldToScreenPoint(f->position());
+            EXPECT_FALSE(s.x > lice.x0 && s.x < lice.x1 && s.y > lice.y0 && s.y < lice.y1)
+                << "frame " << frejm << ": a fly at " << s.x << ", " << s.y << " on " << describe(lice);
+            if (HasFailure()) return;
+        }
+    }
+    EXPECT_GT(videno, 0);
 }

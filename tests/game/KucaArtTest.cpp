@@ -151,12 +151,17 @@ TEST_F(KucaScene, RoomPiecesTheGamePicksHaveColliders) {
 
     GameObject& kupatilo = scenes::pozadinaSobe(e, 4, nullptr);
     spavaca.setActive(false);
+    // The bathroom knows them by a picked name that contains theirs (the sponge is picked by
+    // its child "SundjerKol", which faces the screen as its picture does).
     for (const char* name : {"Tus", "Sundjer", "Slavina"}) {
         GameObject* o = kupatilo.findChild(name);
         ASSERT_NE(o, nullptr) << name;
-        auto* col = o->getComponent<BoxCollider>();
+        auto* col = o->getComponentInChildren<BoxCollider>();
         ASSERT_NE(col, nullptr) << name;
-        EXPECT_EQ(pick(col->worldCenter(), *glavna), o) << name;
+        GameObject* picked = pick(col->worldCenter(), *glavna);
+        ASSERT_NE(picked, nullptr) << name;
+        EXPECT_TRUE(picked == o || picked->isChildOf(o)) << name;
+        EXPECT_NE(picked->name().find(name), std::string::npos) << name;
     }
     // The shower and the sponge start where they are dragged, each with its hint clip.
     EXPECT_FLOAT_EQ(kupatilo.findChild("Tus")->position().z, scenes::kDubinaKupatila);

@@ -1,9 +1,13 @@
 #include "support/GameStatics.h"
 
+#include "game/helpers/SortingSlojevi.h"
 #include "game/pet/KontrolaEnergija.h"
 #include "game/pet/KontrolaMacke.h"
 #include "game/helpers/DebugText.h"
 #include "game/helpers/ScreenShot.h"
+#include "game/pet/slotHranaRandom.h"
+#include "game/pet/slotHranaRandom1.h"
+#include "game/pet/slotHranaRandom2.h"
 #include "game/pet/rooms/spavacaSoba.h"
 #include "game/platform/AdMobNativeAd.h"
 #include "game/platform/ThinkBubbles.h"
@@ -29,6 +33,8 @@ void resetGameStatics() {
     AdMobNativeAd::resetStatics();
     ScreenShot::resetStatics();
     DebugText::resetStatics();
+    SortingSlojevi::ponisti();
+    slotHranaRandom::HranaPrva = slotHranaRandom1::HranaDruga = slotHranaRandom2::HranaTreca = 0;
     // A look a test gave the tap meter; the single-instance pointers follow their objects.
     CheckTouch::ChestTouchPrefab = nullptr;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Preferences.h"
@@ -23,8 +24,9 @@ void Driver::advance(double seconds) {
         engine_.passTimeWithoutFrames(seconds);
         return;
     }
-    int n = int(std::ceil(seconds / dt_ - 1e-6));
-    frames(n);
+    // Whole frames, never more than an int counts (scripts and the command line stay far below).
+    const double n = std::ceil(seconds / dt_ - 1e-6);
+    frames(n > 0 ? int(std::min(n, double(kMaxScriptFrames))) : 0);
 }
 
 namespace {
@@ -78,8 +80,21 @@ bool Driver::drag(const std::string& from, const std::string& to, double seconds
     return true;
 }
 
+namespace {
+
+// An active object by name; "Prefix*" is the first (in creation order) whose name starts so.
+GameObject* findActive(const Engine& e, const std::string& name) {
+    if (name.size() < 2 || name.back() != '*') return e.find(name);
+    const std::string prefix = name.substr(0, name.size() - 1);
+    for (const auto& o : e.objects())
+        if (o->activeInHierarchy() && !o->destroyed() && o->name().rfind(prefix, 0) == 0) return o.get();
+    return nullptr;
+}
+
+}  // namespace
+
 std::optional<Vec2> Driver::screenPointOf(const std::string& name, Camera** through, std::string* error) {
-    GameObject* o = engine_.find(name);
+    GameObject* o = findActive(engine_, name);
     if (!o) return fail(error, "no active object named '" + name + "'", std::optional<Vec2>());
     Vec3 world = o->position();
     if (auto* c = o->getComponent<Collider>(); c && c->enabled()) world = c->worldCenter();
@@ -166,7 +181,8 @@ bool Driver::shot(const std::string& file, std::string* error) {
 void Driver::dumpPrefs(std::ostream& out) const {
     for (const auto& e : engine_.prefs().all()) {
         const char* type = e.type == Preferences::Type::Int ? "int" : e.type == Preferences::Type::Float ? "float" : "string";
-        out << e.key << '\t' << type << '\t' << e.text << '\n';
+        // A stored text cannot break the line format or drive a terminal.
+        out << printable(e.key) << '\t' << type << '\t' << printable(e.text) << '\n';
     }
 }
 

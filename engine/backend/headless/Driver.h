@@ -26,7 +26,8 @@ public:
     // Press, one frame, release, one frame, on the screen point where `name` is drawn.
     // Returns false when no active object has that name or no camera shows it.
     bool tap(const std::string& name, std::string* error = nullptr);
-    // Where a tap on `name` would land, and through which camera.
+    // Where a tap on `name` would land, and through which camera. Every verb that names an
+    // object takes "Prefix*" for the first active object whose name starts with Prefix.
     std::optional<Vec2> screenPointOf(const std::string& name, Camera** through = nullptr, std::string* error = nullptr);
     void press(Vec2 p);
     void move(Vec2 p);

@@ -62,6 +62,10 @@ struct TekstoviDijaloga {
     int dugme = -1;   // the wide button's label
 };
 
+// The room the dialogs' texts have: the title between the header's ends (clear of the close
+// button) and the message, in two lines at most, across the panel; in the panel's units.
+inline constexpr float kSirinaNaslovaDijaloga = 3.6f, kSirinaPorukeDijaloga = 4.5f;
+
 // A dialog as built, with its three texts (for the language reader to refill).
 struct Dijalog {
     engine::GameObject* koren = nullptr;
