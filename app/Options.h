@@ -37,6 +37,9 @@ struct Options {
     bool micPermission = true;
     double videoSeconds = 5;
     std::optional<std::filesystem::path> recordDir;
+    // The apps the host reports on the device, by store package id.
+    std::vector<std::string> installedApps;
+    bool gameServices = true;
 
     // The language stored before the run ("jezik"): one of the game's 19 language names.
     std::optional<std::string> language;

@@ -443,3 +443,19 @@ TEST(Program, HeadlessScreenSizeSoundTraceAndMicrophoneCaps) {
         EXPECT_NE(r.err.find(b.error), std::string::npos) << r.err;
     }
 }
+
+TEST(Program, TheScoresScriptSignsInKeepsTheBestScoresAndUnlocksAndShowsThem) {
+    support::TempDir d{"purr-app"};
+    auto r = runDocScript("leaderboard.script", d, {"--dump-prefs"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(lineOf(r.out, "GameServices.best.phlb-jump-00000001"), "GameServices.best.phlb-jump-00000001\tint\t128");
+    EXPECT_EQ(lineOf(r.out, "GameServices.progress.phac-fd50-00000005"), "GameServices.progress.phac-fd50-00000005\tfloat\t100");
+    EXPECT_EQ(lineOf(r.out, "GameServices.progress.phac-jm50-00000002"), "");
+    EXPECT_EQ(lineOf(r.out, "LogovanSaGoogle"), "LogovanSaGoogle\tstring\taaa");
+    EXPECT_EQ(lineOf(r.out, "brojSpikes"), "brojSpikes\tint\t50");
+    std::ifstream logFile(d.path() / "log.txt");
+    std::string log((std::istreambuf_iterator<char>(logFile)), {});
+    EXPECT_NE(log.find("scores view shown at phlb-jump-00000001"), std::string::npos);
+    auto problems = problemsIn(d.path() / "log.txt");
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}
