@@ -10,6 +10,7 @@
 #include "engine/audio/Microphone.h"
 #include "engine/audio/Wav.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SafeFile.h"
 
 namespace fs = std::filesystem;
 
@@ -61,7 +62,7 @@ fs::path HostRecorder::nextFile() {
     fs::path f;
     do {
         f = dir_ / ("recording-" + std::string(stamp) + "-" + std::to_string(++counter_) + ".wav");
-    } while (fs::exists(f, ec));
+    } while (fs::exists(fs::symlink_status(f, ec)));
     return f;
 }
 
@@ -82,9 +83,15 @@ HostRecorder::Result HostRecorder::stop() {
     std::error_code ec;
     fs::create_directories(dir_, ec);
     if (ec) return {false, "cannot create " + dir_.string() + ": " + ec.message()};
-    fs::path file = fs::absolute(nextFile(), ec);
-    if (ec) return {false, "cannot name the recording file: " + ec.message()};
+    // A new file of its own: never written through a link or over anything already there. The
+    // voice is the player's, so only the player may read it.
+    const std::vector<uint8_t> bytes = engine::Wav::encode(*cut);
     std::string why;
-    if (!engine::Wav::save(*cut, file, &why)) return {false, why.empty() ? "cannot write " + file.string() : why};
-    return {true, file.string()};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        fs::path file = fs::absolute(nextFile(), ec);
+        if (ec) return {false, "cannot name the recording file: " + ec.message()};
+        if (engine::writeFileSafely(file, bytes, engine::Replace::Never, 0600, &why)) return {true, file.string()};
+        if (!fs::exists(fs::symlink_status(file, ec))) break;  // not a name taken meanwhile
+    }
+    return {false, why};
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <system_error>
+
+#include "engine/core/SafeFile.h"
 
 namespace engine {
 
@@ -73,7 +73,7 @@ bool Wav::looksLikeWav(std::span<const uint8_t> bytes) {
 }
 
 std::shared_ptr<AudioClip> Wav::decode(std::span<const uint8_t> bytes, std::string name,
-                                       std::string* error) {
+                                       std::string* error, double maxSeconds) {
     if (bytes.size() < 12) return fail(error, "not a WAV file: too short for a RIFF header");
     if (!looksLikeWav(bytes)) return fail(error, "not a WAV file: no RIFF/WAVE header");
 
@@ -131,6 +131,9 @@ std::shared_ptr<AudioClip> Wav::decode(std::span<const uint8_t> bytes, std::stri
                                std::to_string(bits) + " bits");
 
     size_t frames = dataSize / static_cast<size_t>(blockAlign);
+    if (maxSeconds > 0 && double(frames) > maxSeconds * double(rate))
+        return fail(error, "the sound is longer than " + std::to_string(int(maxSeconds)) + " s (" +
+                               std::to_string(frames / rate) + " s)");
     std::vector<float> samples(frames * static_cast<size_t>(channels));
     for (size_t i = 0; i < samples.size(); ++i)
         samples[i] = decodeSample(data + i * static_cast<size_t>(bytesPerSample), format, bits);
@@ -140,17 +143,9 @@ std::shared_ptr<AudioClip> Wav::decode(std::span<const uint8_t> bytes, std::stri
 }
 
 std::shared_ptr<AudioClip> Wav::load(const std::filesystem::path& file, std::string* error) {
-    std::error_code ec;
-    auto size = std::filesystem::file_size(file, ec);
-    if (ec) return fail(error, "cannot read " + file.string() + ": " + ec.message());
-    if (size > kMaxFileBytes) return fail(error, "cannot read " + file.string() + ": file too large");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return fail(error, "cannot open " + file.string());
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    if (!bytes.empty() && !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
-        return fail(error, "cannot read " + file.string());
-    std::string why;
-    auto clip = decode(bytes, file.stem().string(), &why);
+    std::string bytes, why;
+    if (!readRegularFile(file, kMaxFileBytes, bytes, &why)) return fail(error, "cannot read " + file.string() + ": " + why);
+    auto clip = decode(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), file.stem().string(), &why);
     if (!clip) return fail(error, file.string() + ": " + why);
     if (error) error->clear();
     return clip;
@@ -184,12 +179,7 @@ std::vector<uint8_t> Wav::encode(const AudioClip& clip) {
 }
 
 bool Wav::save(const AudioClip& clip, const std::filesystem::path& file, std::string* error) {
-    auto bytes = encode(clip);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out || !out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-        if (error) *error = "cannot write " + file.string();
-        return false;
-    }
+    if (!writeFileSafely(file, encode(clip), Replace::Allowed, 0644, error)) return false;
     if (error) error->clear();
     return true;
 }

@@ -17,8 +17,9 @@ namespace engine {
 
 class Wav {
 public:
+    // `maxSeconds` > 0: sound longer than that is refused before any of it is decoded.
     static std::shared_ptr<AudioClip> decode(std::span<const uint8_t> bytes, std::string name,
-                                             std::string* error = nullptr);
+                                             std::string* error = nullptr, double maxSeconds = 0);
     // The clip is named after the file's stem.
     static std::shared_ptr<AudioClip> load(const std::filesystem::path& file,
                                            std::string* error = nullptr);

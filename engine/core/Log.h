@@ -37,14 +37,25 @@ public:
     void clear() { entries_.clear(); }
 
     // Appends every later entry to `file` (one line each, "W: "/"E: " marks warnings and errors).
-    bool setFile(const std::filesystem::path& file);
+    // A link at that name is not followed (see openForAppend). False with `why` set on failure.
+    bool setFile(const std::filesystem::path& file, std::string* why = nullptr);
+    // Set when a write to the file failed (the first failure, with the system's reason); the
+    // program turns it into a non-zero exit.
+    const std::string& fileError() const { return fileError_; }
     // Also print entries on standard error (the desktop program does, tests do not).
     void setEcho(bool echo) { echo_ = echo; }
 
 private:
     std::vector<LogEntry> entries_;
     std::FILE* file_ = nullptr;
+    std::string fileName_;
+    std::string fileError_;
     bool echo_ = false;
 };
+
+// `text` as it may reach a terminal or a log line: control characters (C0, DEL and C1, which a
+// terminal would act on, and line breaks, which would start a forged line) and bytes that are no
+// UTF-8 are written as \xHH escapes (C1 as \u00HH); everything else passes as it is.
+std::string printable(std::string_view text);
 
 }  // namespace engine

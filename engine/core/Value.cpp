@@ -1,12 +1,23 @@
 #include "engine/core/Value.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/core/GameObject.h"
 
 namespace engine {
 
 int Value::asInt() const {
     if (isInt()) return std::get<int>(v_);
-    if (isFloat()) return static_cast<int>(std::get<float>(v_));
+    if (isFloat()) {
+        // A number from outside may be anything: beyond the int range it stops at the ends,
+        // NaN is 0 (converting those would be undefined).
+        const float f = std::get<float>(v_);
+        if (std::isnan(f)) return 0;
+        if (f >= 2147483648.0f) return std::numeric_limits<int>::max();
+        if (f < -2147483648.0f) return std::numeric_limits<int>::min();
+        return static_cast<int>(f);
+    }
     return 0;
 }
 

@@ -24,7 +24,8 @@ public:
     bool isObject() const { return std::holds_alternative<GameObject*>(v_); }
 
     // Conversions are lenient the way a message receiver expects: a float asked as int is
-    // truncated, an int asked as float widened, anything else yields the zero value.
+    // truncated (beyond the int range it stops at INT_MIN or INT_MAX, NaN is 0), an int asked as
+    // float widened, anything else yields the zero value.
     int asInt() const;
     float asFloat() const;
     std::string asString() const;

@@ -21,6 +21,27 @@ Quat Quat::euler(float xDeg, float yDeg, float zDeg) {
     return angleAxis(yDeg, {0, 1, 0}) * angleAxis(xDeg, {1, 0, 0}) * angleAxis(zDeg, {0, 0, 1});
 }
 
+Quat Quat::slerp(Quat a, Quat b, float t) {
+    t = t < 0 ? 0 : (t > 1 ? 1 : t);
+    float d = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    if (d < 0) {  // the other sign of b is the same rotation, and nearer
+        b = {-b.x, -b.y, -b.z, -b.w};
+        d = -d;
+    }
+    float ka, kb;
+    if (d > 0.9995f) {  // nearly equal: a straight blend, renormalised below
+        ka = 1 - t;
+        kb = t;
+    } else {
+        float th = std::acos(d), s = std::sin(th);
+        ka = std::sin((1 - t) * th) / s;
+        kb = std::sin(t * th) / s;
+    }
+    Quat q{ka * a.x + kb * b.x, ka * a.y + kb * b.y, ka * a.z + kb * b.z, ka * a.w + kb * b.w};
+    float n = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+    return {q.x / n, q.y / n, q.z / n, q.w / n};
+}
+
 Vec3 Quat::rotate(Vec3 v) const {
     Vec3 u{x, y, z};
     Vec3 t = Vec3::cross(u, v) * 2.0f;

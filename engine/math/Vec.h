@@ -38,6 +38,12 @@ struct Vec3 {
     }
     static float distance(Vec3 a, Vec3 b) { return (a - b).length(); }
     static constexpr Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
+    // `from` moved toward `to` by at most `maxStep`, landing on it when closer than that.
+    static Vec3 moveTowards(Vec3 from, Vec3 to, float maxStep) {
+        Vec3 d = to - from;
+        float l = d.length();
+        return l <= maxStep || l < 1e-12f ? to : from + d * (maxStep / l);
+    }
 };
 
 // Rotation as a unit quaternion. Euler angles are in degrees, applied Z, then X, then Y
@@ -52,6 +58,8 @@ struct Quat {
     Quat operator*(const Quat& o) const;
     Vec3 rotate(Vec3 v) const;
     Quat inverse() const { return {-x, -y, -z, w}; }
+    // The rotation a fraction `t` (clamped to 0..1) of the shortest way from `a` to `b`.
+    static Quat slerp(Quat a, Quat b, float t);
     bool operator==(const Quat&) const = default;
 };
 

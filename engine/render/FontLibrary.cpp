@@ -46,6 +46,7 @@ const std::vector<StandardFont>& standardFonts() {
         {"bold", {"DejaVuSans-Bold.ttf"}},
         {"thai", {"Garuda.ttf", "Loma.ttf", "Norasi.ttf"}},
         {"arabic", {"KacstOne.ttf", "KacstBook.ttf", "KacstOffice.ttf", "KacstNaskh.ttf"}},
+        {"cjk", {"wqy-microhei.ttc"}},
     };
     return fonts;
 }
@@ -201,10 +202,10 @@ bool FontLibrary::loadDefaults(const std::vector<std::filesystem::path>& dirs) {
                         (std::string_view(sf.name) == "arabic" ? " where the other fonts lack the letters" : ""));
         }
     }
-    setFallbacks("normal", {"arabic", "thai"});
-    setFallbacks("bold", {"normal", "arabic", "thai"});
-    setFallbacks("thai", {"normal", "arabic"});
-    setFallbacks("arabic", {"normal", "thai"});
+    setFallbacks("normal", {"arabic", "thai", "cjk"});
+    setFallbacks("bold", {"normal", "arabic", "thai", "cjk"});
+    setFallbacks("thai", {"normal", "arabic", "cjk"});
+    setFallbacks("arabic", {"normal", "thai", "cjk"});
     return all;
 }
 

@@ -2,8 +2,8 @@
 // The game's fonts: finds them among the installed system fonts, opens them at pixel sizes and
 // rasterizes runs of text (shaped: kerning, ligatures, marks placed on their bases).
 // Names the game uses: "normal" (Latin with all its marks, Cyrillic, Greek, Arabic
-// presentation forms), "bold", "thai" (a Thai face), and "arabic" (a fallback for Arabic
-// glyphs the normal face lacks). Each name has a fallback list tried, character by character,
+// presentation forms), "bold", "thai" (a Thai face), "arabic" (a fallback for Arabic
+// glyphs the normal face lacks) and "cjk" (Chinese characters, as the kitchen's countdown shows). Each name has a fallback list tried, character by character,
 // for glyphs the face lacks.
 #include <cstdint>
 #include <filesystem>

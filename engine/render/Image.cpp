@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/core/SafeFile.h"
+
 namespace engine {
 
 namespace {
@@ -88,32 +90,8 @@ std::vector<uint8_t> Image::encodePng(std::string* error) const {
 bool Image::savePng(const std::filesystem::path& file, std::string* error) const {
     std::vector<uint8_t> bytes = encodePng(error);
     if (bytes.empty()) return false;
-    // Write beside the target and rename, so a failed write never leaves half a picture behind.
-    std::filesystem::path tmp = file;
-    tmp += ".part";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            setError(error, "cannot write " + file.string());
-            return false;
-        }
-        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        if (!out.flush()) {
-            out.close();
-            std::error_code ec;
-            std::filesystem::remove(tmp, ec);
-            setError(error, "cannot write " + file.string());
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, file, ec);
-    if (ec) {
-        std::filesystem::remove(tmp, ec);
-        setError(error, "cannot write " + file.string() + ": " + ec.message());
-        return false;
-    }
-    return true;
+    // Written beside the target and renamed, so a failed write never leaves half a picture behind.
+    return writeFileSafely(file, bytes, Replace::Allowed, 0644, error);
 }
 
 std::optional<Image> Image::loadPng(std::span<const uint8_t> bytes, std::string* error) {

@@ -33,8 +33,15 @@ void ParticleSystem::emit(int count) {
         }
         Particle p;
         p.position = g.transformPoint(offset);
-        p.velocity = g.transformDirection(dirLocal) * startSpeed;
+        if (planar) p.position.z = g.position().z;
+        Vec3 dir = g.transformDirection(dirLocal);
+        if (planar) {
+            dir.z = 0;
+            dir = dir.normalized();
+        }
+        p.velocity = dir * startSpeed;
         p.lifetime = std::max(0.01f, startLifetime);
+        p.color = startColor;
         particles_.push_back(p);
     }
 }
@@ -60,7 +67,10 @@ void ParticleSystem::update() {
                 hit.gameObject != &gameObject()) {
                 ++collisions_;
                 p.age = p.lifetime;
-                gameObject().sendMessage("OnParticleCollision", Value(hit.gameObject));
+                // Both sides hear it: the system with what it hit, the hit object with the system.
+                GameObject* other = hit.gameObject;
+                gameObject().sendMessage("OnParticleCollision", Value(other));
+                other->sendMessage("OnParticleCollision", Value(&gameObject()));
                 continue;
             }
         }
@@ -93,13 +103,21 @@ void ParticleSystem::draw(DrawContext& ctx) const {
     for (auto& p : particles_) {
         float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
         float size = startSize * (1 + (endSizeFactor - 1) * t);
-        Color c = startColor * tint;
+        Color c = p.color * tint;
         if (fadeOut) c.a *= 1 - t;
         if (c.a <= 0.004f) continue;
         Vec3 l = gameObject().inverseTransformPoint(p.position);
-        Path dot;
-        dot.addCircle(l.x, l.y, size / 2);
-        ctx.canvas.fill(dot, Paint(c));
+        if (shape.empty()) {
+            Path dot;
+            dot.addCircle(l.x, l.y, size / 2);
+            ctx.canvas.fill(dot, Paint(c));
+        } else {
+            ctx.canvas.save();
+            ctx.canvas.translate(l.x, l.y);
+            ctx.canvas.scale(size);
+            ctx.canvas.fill(shape, Paint(c));
+            ctx.canvas.restore();
+        }
     }
 }
 

@@ -158,11 +158,15 @@ SceneRenderer::SceneRenderer(Engine& e)
 }
 
 SceneRenderer::~SceneRenderer() {
-    if (attached_) engine_.setVisibilityPass(nullptr);
+    if (!attached_) return;
+    engine_.setVisibilityPass(nullptr);
+    engine_.setScreenCapture(nullptr);
 }
 
 void SceneRenderer::attach() {
     engine_.setVisibilityPass([this] { updateVisibility(); });
+    engine_.setScreenCapture(
+        [this](const std::string& file, int scale, std::string* error) { return screenshot(file, scale, error); });
     attached_ = true;
 }
 
@@ -208,8 +212,8 @@ void SceneRenderer::updateVisibility() {
     }
 }
 
-void SceneRenderer::gatherPieces(int W, int H) {
-    pieces_.clear();
+void SceneRenderer::gatherPieces(int W, int H, int scale, std::vector<Piece>& pieces) {
+    pieces.clear();
     const IntRect screen{0, 0, W, H};
     auto clear = [&](Color c, uint64_t id) {
         Piece p;
@@ -221,7 +225,7 @@ void SceneRenderer::gatherPieces(int W, int H) {
         p.keyed = p.measured = true;
         p.reach = screen;
         p.predicted = {0, 0, float(W), float(H)};
-        pieces_.push_back(p);
+        pieces.push_back(p);
     };
     auto cams = Camera::all(engine_);
     // Black shows only where no camera clears first.
@@ -245,7 +249,7 @@ void SceneRenderer::gatherPieces(int W, int H) {
             k.add(p.m).add(p.ppu).add(text_.get());
             p.key = p.keyed ? k.value() : ++unkeyed_;
             p.predicted = p.m.mapRect(b);
-            pieces_.push_back(p);
+            pieces.push_back(p);
         }
     }
     const auto& labels = engine_.gui().labels();
@@ -254,14 +258,15 @@ void SceneRenderer::gatherPieces(int W, int H) {
         Piece p;
         p.kind = Piece::Kind::Label;
         p.label = i;
+        p.m = Affine::scaling(float(scale), float(scale));  // labels are in screen pixels
         p.id = labelId(i);
         DrawKey k;
         k.add(l.rect.x).add(l.rect.y).add(l.rect.w).add(l.rect.h).add(std::string_view(l.text));
         k.add(l.style.fontSize).add(l.style.color).add(l.style.background).add(l.style.centered).add(l.style.wordWrap);
         p.key = k.value();
         p.keyed = true;
-        p.predicted = l.rect;
-        pieces_.push_back(p);
+        p.predicted = p.m.mapRect(l.rect);
+        pieces.push_back(p);
     }
 }
 
@@ -348,7 +353,11 @@ void SceneRenderer::drawPiece(Canvas& c, Piece& p, bool measure) {
         c.restore();
         break;
     }
-    case Piece::Kind::Label: drawLabel(c, p.label); break;
+    case Piece::Kind::Label:
+        c.setTransform(p.m);
+        drawLabel(c, p.label);
+        c.resetTransform();
+        break;
     }
     if (measure) {
         p.reach = c.footprint();
@@ -390,7 +399,7 @@ void SceneRenderer::drawFrame() {
         frameValid_ = baseValid_ = false;
     }
     if (!baseValid_) basePieces_.clear();
-    gatherPieces(W, H);
+    gatherPieces(W, H, 1, pieces_);
     const size_t n = pieces_.size();
     lastDrawn_ = int(std::count_if(pieces_.begin(), pieces_.end(), [](const Piece& p) { return p.kind == Piece::Kind::Renderer; }));
     dirty_.clear();
@@ -464,8 +473,27 @@ void SceneRenderer::render(Image& target) {
 }
 
 bool SceneRenderer::screenshot(const std::filesystem::path& file, std::string* error) {
+    return screenshot(file, 1, error);
+}
+
+bool SceneRenderer::screenshot(const std::filesystem::path& file, int scale, std::string* error) {
+    if (scale < 1 || scale > 8) {
+        if (error) *error = "a screenshot is drawn at 1 to 8 times the screen, not " + std::to_string(scale);
+        return false;
+    }
     Image img;
-    render(img);
+    if (scale == 1) {
+        render(img);
+    } else {
+        // Drawn whole at its own size; the kept picture stays as it is.
+        const int W = engine_.input().screenWidth() * scale, H = engine_.input().screenHeight() * scale;
+        img.resize(W, H);
+        std::vector<Piece> pieces;
+        gatherPieces(W, H, scale, pieces);
+        Canvas c(img);
+        c.setTextRenderer(text_.get());
+        for (Piece& p : pieces) drawPiece(c, p, false);
+    }
     return img.savePng(file, error);
 }
 

@@ -37,8 +37,8 @@ public:
     explicit SceneRenderer(Engine& e);
     ~SceneRenderer();
 
-    // Install on the engine: visibility is then updated at the end of every frame (until this
-    // renderer goes).
+    // Install on the engine: visibility is then updated at the end of every frame, and the
+    // engine's screen capture draws through this renderer (until it goes).
     void attach();
     void updateVisibility();
     // Draws the current frame at the engine's screen size into `target` (a whole picture,
@@ -50,6 +50,9 @@ public:
     // The part of the picture the last renderFrame() or render() changed (empty: none).
     IntRect changedRect() const { return changed_; }
     bool screenshot(const std::filesystem::path& file, std::string* error = nullptr);
+    // The same picture drawn at `scale` times the screen's size (scale 1 to 8; above 1 it is
+    // drawn whole, the kept picture left as it is).
+    bool screenshot(const std::filesystem::path& file, int scale, std::string* error);
     TextRenderer& text() { return *text_; }
     FontLibrary& fonts() { return *fonts_; }
     // Off: every frame is drawn whole, as if nothing were kept (to compare, and to measure).
@@ -84,9 +87,9 @@ private:
         int still = 0;      // frames in a row with this key
     };
 
-    Affine localToImage(const Camera& cam, const Renderer& r, float w, float h, float& pixelsPerUnit) const;
-    // The pieces of this frame in drawing order, with their keys.
-    void gatherPieces(int W, int H);
+    // The pieces of this frame in drawing order, with their keys, for an image of W x H
+    // (`scale` times the screen's size).
+    void gatherPieces(int W, int H, int scale, std::vector<Piece>& out);
     // Marks which of `now[0, count)` are as in `before` and adds to `dirty` the pixels where the
     // two may differ.
     static void compare(const std::vector<Piece>& before, std::vector<Piece>& now, size_t count, bool mark,

@@ -35,13 +35,6 @@ bool readAll(const fs::path& file, Bytes& out) {
     return in.gcount() == size;
 }
 
-// The path as it can safely appear in a log line.
-std::string printable(std::string_view path) {
-    std::string out;
-    for (char c : path) out += (static_cast<unsigned char>(c) < 0x20) ? '?' : c;
-    return out;
-}
-
 }  // namespace
 
 Resources::Resources(fs::path root) : root_(std::move(root)) {}

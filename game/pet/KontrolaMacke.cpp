@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "game/platform/ClickButton.h"
 #include "game/helpers/Tekst.h"
 #include "game/start/DodirEkrana.h"
 #include "game/start/Kljucevi.h"
@@ -20,6 +21,8 @@ void KontrolaMacke::resetStatics() {
     SobaZaIgruiKadJeMazis = GlavnaSoba = MuzickaSoba = klavirSoba = false;
     AktivanSettingsEkran = aktivnidodatniekrani = UsaoUMiniIgricu = PoceoDaIgraMiniIgricu = false;
     paliMiniGamesizLevoMenija = zoviLeaderBoard = hoceDaseIgra = HoceDaSePreslvlaci = false;
+    ClearRuntimeFoodState();
+    ImaPenu = false;
 }
 
 KontrolaMacke::KontrolaMacke() {
@@ -152,7 +155,7 @@ void KontrolaMacke::PremiumAnimacije(int anim) {
         sakrijSlusanje();
         postavi(7);
         startRoutine(nakon(0.75f, [this] { postavi(42); }));
-        // The kitchen's refusal flag is cleared here once feeding exists.
+        necevisedaJede = false;
         break;
     case 42:
         Spavanje = true;
@@ -227,10 +230,11 @@ void KontrolaMacke::start() {
     instance = this;
     Sirina = float(input().screenWidth());
     startRoutine("Cekaj", Cekaj(2.0f));
+    pokreniHranu();
 }
 
 void KontrolaMacke::update() {
-    osveziHranu();
+    RefreshFoodUI();
     auto& in = input();
     if (in.getMouseButtonDown(0)) {
         PozicijaMisPocetna = in.mousePosition();
@@ -248,7 +252,7 @@ void KontrolaMacke::update() {
                 PoceoSwipe = true;
             }
         }
-        // A name with "Hrana" starts a food drag once feeding exists.
+        if (rez.find("Hrana") != std::string::npos && !pocniHranu()) return;
     }
     if (in.getMouseButtonUp(0)) {
         SobaZaIgruiKadJeMazis = false;
@@ -256,12 +260,14 @@ void KontrolaMacke::update() {
         PozicijaMisKrajnja = in.mousePosition();
         if (PoceoGlavu) glava();
         else if (PoceoSwipe) swipePraznog();
-        else if (hranaPovuceno()) {}
+        else if (PoceoHrana) pustiHranu();
         else if (PoceoStomak) {
             PoceoStomak = false;
             startRoutine(krajPredenja());
         } else tap();
     }
+    if (PoceoHrana) vuciHranu();
+    if (VratiHranu) vratiHranu();
     // The pepper tint moves a fixed share each frame, whatever the frame time.
     if (MackaMat && (KaCrveno || KaBelo)) {
         engine::Color cilj = KaCrveno ? engine::Color{1, 0, 0, 1} : engine::Color{1, 1, 1, 1};
@@ -541,10 +547,11 @@ void KontrolaMacke::ZaustaviChiFanIXiZaoReakcijeOdmah() {
 }
 
 void KontrolaMacke::onDisable() {
-    // The kitchen saves its plates here once feeding exists.
+    if (!izlazi_) SaveRuntimeFoodState();
     ZaustaviChiFanIXiZaoReakcijeOdmah();
 }
 
 void KontrolaMacke::onDestroy() {
+    if (foodRewardButton && nagradaKlikId_) foodRewardButton->removeClickHandler(nagradaKlikId_);
     if (instance == this) instance = nullptr;
 }

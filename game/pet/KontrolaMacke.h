@@ -11,8 +11,11 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "engine/math/Vec.h"
 #include "engine/render/Material.h"
 
+namespace engine { class TextMesh; }
+class ClickButton;
 class ZvuciSve;
 
 class KontrolaMacke : public engine::Component {
@@ -31,6 +34,7 @@ public:
     static inline int kolikoDaJede = 0;           // how many more foods the cat will eat
     static inline bool DaLiJeUKupatilo = false;   // the bathroom is open
     static inline bool DaLiJeOkupana = false;     // the cat is being washed
+    static inline bool ImaPenu = false;           // foam is on the cat (the bathroom keeps it)
     static inline bool DaLiJeUDressUPSoba = false;
     static inline bool DaLiJePromenioJednuKombinaciju = false;
     static inline bool SobaZaIgruiKadJeMazis = false;  // the belly is being stroked
@@ -66,6 +70,24 @@ public:
     std::shared_ptr<const engine::AudioClip> ChiFanClip, XiZaoClip;
     float ChiFanVolume = 1, XiZaoVolume = 1;
 
+    // --- Feeding (scene-wired) ---
+    engine::Ref<engine::GameObject> UstaTacka;       // the point at the cat's mouth
+    engine::Ref<engine::GameObject> HolderHranaSve;  // children 0, 1, 2: the three plates
+    bool unlockSecondFoodSlot = false, unlockThirdFoodSlot = false;  // read from the store at start
+    engine::Ref<ClickButton> foodRewardButton;                // unlocks plates 2 and 3 by a video
+    engine::Ref<engine::TextMesh> foodRefreshCountdownText;   // the shared refill countdown
+    float foodRefreshDelaySeconds = 30;
+
+    // How the plates stand; false while no pet controller exists.
+    static bool IsWaitingUnifiedFoodRefresh();
+    static bool IsSecondFoodSlotUnlocked();
+    static bool IsThirdFoodSlotUnlocked();
+    // Where a released food glides back to, in the plate holder's frame, by plate.
+    static constexpr float kPovratakX[3] = {-0.45f, 0, 0.45f};
+    static constexpr float kPovratakY = 0.57f, kPovratakZ = -0.5f;
+    static constexpr float kKorakPovratka = 0.05f;    // world units a frame
+    static constexpr float kDubinaHrane = 8.823821f;  // a dragged food's distance from the camera
+
     KontrolaMacke();
 
     void PremiumAnimacije(int anim);
@@ -84,16 +106,34 @@ public:
     // The hot pepper: tint the cat red, then back to white.
     void PokreniPapricicu();
 
+    // Feeding: which plates are available, the reward button and the countdown text, a food
+    // for a plate that has none, the shared refill countdown and the reward button's handler.
+    void RefreshFoodSlotLockState();
+    void RefreshFoodUI();
+    void EnsureFoodOnSlot(int slot);
+    void StartUnifiedFoodRefresh();
+    void OnFoodRewardButtonClicked();
+
     void start() override;
     void update() override;
     void onDisable() override;
     void onDestroy() override;
+    void onApplicationQuit() override;
 
     // Read-outs for the screens and tests.
     bool mozeAnimacija() const { return mozeanimacija; }
     bool spava() const { return Spavanje; }
     int brojUdaraca() const { return udaranjeBrojac; }
     int trenutnaAnimacija() const;
+    bool vuceHranu() const { return PoceoHrana; }
+    bool vracaHranu() const { return VratiHranu; }
+    bool neceViseDaJede() const { return necevisedaJede; }
+    float otvaranjeUsta() const { return OtvaranjeHrana; }
+    engine::GameObject* hranaURuci() const { return Hrana1.get(); }
+    float preostaloDoDopune() const { return foodRefreshRemainSeconds; }
+    bool cekaDopunu(int slot) const { return slot >= 0 && slot < 3 && pendingFoodRefillSlots[slot]; }
+    // The plate a food belongs to by its name (0, 1, 2), or -1.
+    static int slotHrane(const std::string& ime);
 
     // The number of the animation parameter's entries every reaction reads its length from.
     static constexpr const char* kParametar = "MackaAnimacija";
@@ -126,9 +166,33 @@ private:
     void zaustaviReakciju(Reakcija& r, engine::AudioSource* drugiIzvor);
     engine::AudioSource* izvorReakcije(Reakcija& r);
 
-    // Feeding hooks (the plates and the food drag): the kitchen fills these in.
-    void osveziHranu() {}
-    bool hranaPovuceno() const { return false; }
+    // Feeding.
+    void pokreniHranu();  // the food part of start
+    bool slotDostupan(int slot) const;
+    bool pocniHranu();  // false: a locked plate's food, the rest of the frame is skipped
+    void vuciHranu();
+    void pustiHranu();
+    void pojediHranu();
+    void vratiHranu();
+    void napuniOdmah(int slot);
+    void dodeliTanjire();
+    void SaveRuntimeFoodState();
+    static void ClearRuntimeFoodState();
+    engine::Routine odbrojavanjeDopune();
+
+    // Kept across scene loads within one run of the app, so the countdown survives a mini-game.
+    static inline bool runtimeFoodStateValid = false, runtimeFoodStateWaiting = false;
+    static inline float runtimeFoodStateRemainSeconds = 0;
+    static inline int runtimePendingFoodMask = 0;
+    engine::Ref<engine::GameObject> Hrana1;
+    float OtvaranjeHrana = 0;
+    engine::Vec3 PocetnaPozHrana;
+    bool PoceoHrana = false, VratiHranu = false, necevisedaJede = false, animacijaDaNeceDaJede = true;
+    bool waitingUnifiedFoodRefresh = false;
+    float foodRefreshRemainSeconds = 0;
+    bool pendingFoodRefillSlots[3] = {false, false, false};
+    int nagradaKlikId_ = 0;
+    bool izlazi_ = false;  // the app is quitting: the countdown is not kept
 
     bool mozeanimacija = true;
     bool MozeSlushanje = false;

@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipUrl.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SafeFile.h"
 #include "engine/platform/HostActivity.h"
 #include "game/platform/ChannelRuntime.h"
 #include "game/platform/HostTekst.h"
@@ -49,6 +50,25 @@ bool pocinjeBezObziraNaVelicinu(const std::string& text, std::string_view prefix
 bool fajlPostoji(const std::string& path) {
     std::error_code ec;
     return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+// The longest recording the game asks for (the record button's clip); a recording the host names
+// that holds more, or is larger than such a recording can be, is not read.
+constexpr double kMaxRecordSeconds = 300;
+
+// Recordings are read only from the host's recordings folder (links resolved): a path the host
+// names elsewhere is never opened.
+bool uSnimcima(engine::Engine& e, const std::string& path, std::string& why) {
+    if (path.find('\0') != std::string::npos) {
+        why = "a NUL in the path";
+        return false;
+    }
+    const std::filesystem::path folder = e.host().recordingsFolder();
+    if (folder.empty()) {
+        why = "the host names no recordings folder: " + path;
+        return false;
+    }
+    return !engine::resolveInside(path, folder, &why).empty();
 }
 
 // Runs a reward (or recording) callback; what it throws is logged, never passed on.
@@ -339,10 +359,14 @@ void AdManager::OnMicrophoneRecordResult(const std::string& result) {
         NotifyRecordResult(false, "原生返回空录音结果", "");
     } else if (pocinjeBezObziraNaVelicinu(result, "error:")) {
         NotifyRecordResult(false, result.substr(6), "");
-    } else if (fajlPostoji(result)) {
-        NotifyRecordResult(true, "", result);
-    } else {
+    } else if (!fajlPostoji(result)) {
         NotifyRecordResult(false, "录音文件不存在: " + result, "");
+    } else if (std::string why; !uSnimcima(engine(), result, why)) {
+        // Only the host's own recordings are read: a path elsewhere is never opened.
+        log().warning("[AdManager] 拒绝读取录音文件: " + why);
+        NotifyRecordResult(false, "录音文件不在录音文件夹中: " + result, "");
+    } else {
+        NotifyRecordResult(true, "", result);
     }
 }
 
@@ -380,11 +404,15 @@ engine::Routine AdManager::pustiSnimak(std::string path) {
             else url += c;
         }
     }
-    std::string why;
-    auto clip = engine::loadClipFromUrl(url, &why);
+    // Read and decoded off the frame; only a file of the host's recordings folder, no longer
+    // than a recording can be.
+    auto load = engine::RecordingLoad::start(url, {engine().host().recordingsFolder(), kMaxRecordSeconds});
+    // Polled a frame at a time (no capturing lambda in the co_await: GCC 12 destroys it twice).
+    while (!load->ready()) co_await engine::nextFrame();
+    auto clip = load->clip();
     if (!clip || clip->frames() == 0) {
         lastRecordSuccess = false;
-        lastRecordError = "播放录音失败: " + (clip ? std::string("音频剪辑为空") : why);
+        lastRecordError = "播放录音失败: " + (clip ? std::string("音频剪辑为空") : load->error());
         log().warning("[AdManager] " + lastRecordError);
         co_return;
     }

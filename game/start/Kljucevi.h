@@ -3,6 +3,8 @@
 // yields when the key is absent. Readers that use another default for the same key pass it
 // explicitly (for example the cleanliness level, read as 100 by the cat and the kitchen).
 // No key is ever deleted.
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -12,10 +14,31 @@
 struct IntPref {
     const char* key;
     int def;
-    int get(const engine::Preferences& p) const { return p.getInt(key, def); }
-    int get(const engine::Preferences& p, int otherDefault) const { return p.getInt(key, otherDefault); }
+    // The range a read is held to: a need level is 0 to 100, so a file edited by hand or left by
+    // another build cannot push the needs' arithmetic past the int range. Others: any int.
+    int min = std::numeric_limits<int>::min();
+    int max = std::numeric_limits<int>::max();
+    int get(const engine::Preferences& p) const { return std::clamp(p.getInt(key, def), min, max); }
+    int get(const engine::Preferences& p, int otherDefault) const {
+        return std::clamp(p.getInt(key, otherDefault), min, max);
+    }
     void set(engine::Preferences& p, int v) const { p.setInt(key, v); }
     bool exists(const engine::Preferences& p) const { return p.hasKey(key); }
+    // Raises a counter by `by` in one step of the store (read with `absent` when missing) and
+    // returns the new value; a counter stops at the int's maximum (and minimum) instead of wrapping.
+    int add(engine::Preferences& p, int by, int absent) const {
+        int n = 0;
+        p.transaction([&] {
+            n = saturatingAdd(get(p, absent), by);
+            p.setInt(key, n);
+        });
+        return n;
+    }
+    static int saturatingAdd(int a, int b) {
+        int sum = 0;
+        if (!__builtin_add_overflow(a, b, &sum)) return sum;
+        return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    }
 };
 
 struct FloatPref {
@@ -65,12 +88,12 @@ inline constexpr StringPref language{"language", "Engleski"};
 inline constexpr IntPref brojJezika{"brojJezika", 0};
 inline constexpr IntPref setovan_indeks_jezik_a{"setovan_indeks_jezik_a", 0};
 
-// Needs (levels 0..100) and their save stamps
-inline constexpr IntPref EnergijaSpavacaSoba{"EnergijaSpavacaSoba", 0};
-inline constexpr IntPref EnergijaSobaIgra{"EnergijaSobaIgra", 0};
-inline constexpr IntPref EnergijaSobaDress{"EnergijaSobaDress", 0};
-inline constexpr IntPref EnergijaKuhinja{"EnergijaKuhinja", 40};
-inline constexpr IntPref EnergijaKupatilo{"EnergijaKupatilo", 0};
+// Needs (levels 0..100, read within that range) and their save stamps
+inline constexpr IntPref EnergijaSpavacaSoba{"EnergijaSpavacaSoba", 0, 0, 100};
+inline constexpr IntPref EnergijaSobaIgra{"EnergijaSobaIgra", 0, 0, 100};
+inline constexpr IntPref EnergijaSobaDress{"EnergijaSobaDress", 0, 0, 100};
+inline constexpr IntPref EnergijaKuhinja{"EnergijaKuhinja", 40, 0, 100};
+inline constexpr IntPref EnergijaKupatilo{"EnergijaKupatilo", 0, 0, 100};
 inline constexpr int EnergijaKupatiloZaMacku = 100;  // the cat's and the kitchen's default
 inline constexpr StampPref StaroVremeSpavacaSoba{"StaroVremeSpavacaSoba"};
 inline constexpr StampPref StaroVremeSobaIgra{"StaroVremeSobaIgra"};

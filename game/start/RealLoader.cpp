@@ -11,7 +11,9 @@ void RealLoader::start() {
 
 engine::Routine RealLoader::cekajUcitavanje() {
     auto op = ucitavanje_;
-    co_await engine::waitUntil([op] { return op->isDone(); });
+    // A frame at a time rather than waitUntil with a capturing lambda: GCC 12 destroys such a
+    // temporary of a co_await expression twice, which freed the load while it was still held.
+    while (!op->isDone()) co_await engine::nextFrame();
     log().info("Loading complete");
 }
 

@@ -15,7 +15,8 @@ std::string encode(engine::DateTime local, int64_t utcOffsetTicks);
 // The text for the clock's "now".
 std::string now(const engine::WallClock& clock);
 // The instant a text stands for, as local time of `clock`'s time zone at the time of reading.
-// Nothing when the text is not a stamp (not a 64-bit decimal number, or ticks out of range).
+// Nothing when the text is not a stamp (not a 64-bit decimal number, or an instant before
+// 0001-01-01 or after 9999-12-31 in the reader's time zone).
 // Stamps without the local mark are read as their binary form says: a UTC stamp is turned
 // into local time, an unmarked one is taken as local time already.
 std::optional<engine::DateTime> decode(std::string_view text, const engine::WallClock& clock);

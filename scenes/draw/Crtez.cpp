@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "scenes/draw/SirinaKadra.h"
+
 namespace scenes::crtez {
 
 std::string imeSaBrojem(const std::string& ime, int n) {
@@ -42,6 +44,7 @@ engine::Camera& mainCamera(engine::Engine& e, float orthographicSize, engine::Co
     cam.orthographic = true;
     cam.orthographicSize = orthographicSize;
     cam.backgroundColor = background;
+    o.addComponent<SirinaKadra>().visina = orthographicSize;
     return cam;
 }
 
@@ -53,6 +56,7 @@ engine::Camera& hudKamera(engine::Engine& e) {
     cam.depth = 1;
     cam.clearColor = false;
     cam.cullingMask = 1 << kSlojInterfejs;
+    o.addComponent<SirinaKadra>().visina = cam.orthographicSize;
     if (auto* glavna = engine::Camera::main(e)) glavna->cullingMask = ~(1 << kSlojInterfejs);
     return cam;
 }

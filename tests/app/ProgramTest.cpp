@@ -46,6 +46,28 @@ std::string lineOf(const std::string& dump, const std::string& key) {
     return "";
 }
 
+// A script of docs/scripts/ run headless without its pictures, logging to "log.txt" in `d`.
+Result runDocScript(const std::string& name, const support::TempDir& d, std::vector<std::string> flags) {
+    std::ifstream in(std::string(PURR_TEST_DATA_DIR) + "/../../docs/scripts/" + name);
+    std::ostringstream script;
+    for (std::string l; std::getline(in, l);)
+        if (l.rfind("shot ", 0) != 0) script << l << '\n';
+    writeFile(d.path() / name, script.str());
+    std::vector<std::string> args{"--headless", "--data-dir", d.path(), "--script", (d.path() / name).string(), "--log",
+                                  (d.path() / "log.txt").string()};
+    args.insert(args.end(), flags.begin(), flags.end());
+    return runProgram(args);
+}
+
+// The log's errors and warnings, but for the ad manager's refusals (its gates warn by design).
+std::vector<std::string> problemsIn(const fs::path& log) {
+    std::ifstream in(log);
+    std::vector<std::string> out;
+    for (std::string l; std::getline(in, l);)
+        if (l.rfind("E: ", 0) == 0 || (l.rfind("W: ", 0) == 0 && l.rfind("W: [AdManager]", 0) != 0)) out.push_back(l);
+    return out;
+}
+
 }  // namespace
 
 TEST(Options, BadFlagsAndValuesAreClearErrors) {
@@ -188,13 +210,7 @@ TEST(Program, ScriptedCatGesturesShowTheirReactionsInTheLog) {
 
 TEST(Program, PlaceholderAdsBlockTapsUntilClosedAndAVideoPaysOnePotion) {
     support::TempDir d{"purr-app"};
-    std::ifstream in(std::string(PURR_TEST_DATA_DIR) + "/../../docs/scripts/ads.script");
-    std::ostringstream script;
-    for (std::string l; std::getline(in, l);)
-        if (l.rfind("shot ", 0) != 0) script << l << '\n';  // no pictures from the test
-    writeFile(d.path() / "ads.script", script.str());
-    auto r = runProgram({"--headless", "--data-dir", d.path(), "--video-seconds", "3", "--script",
-                         (d.path() / "ads.script").string(), "--log", (d.path() / "log.txt").string()});
+    auto r = runDocScript("ads.script", d, {"--video-seconds", "3"});
     ASSERT_EQ(r.code, 0) << r.err;
     std::ifstream logFile(d.path() / "log.txt");
     std::string log((std::istreambuf_iterator<char>(logFile)), {});
@@ -215,25 +231,79 @@ TEST(Program, PlaceholderAdsBlockTapsUntilClosedAndAVideoPaysOnePotion) {
 
 TEST(Program, AWalkThroughEveryRoomLogsNoError) {
     support::TempDir d{"purr-app"};
-    std::ifstream in(std::string(PURR_TEST_DATA_DIR) + "/../../docs/scripts/rooms.script");
-    std::ostringstream script;
-    for (std::string l; std::getline(in, l);)
-        if (l.rfind("shot ", 0) != 0) script << l << '\n';
-    writeFile(d.path() / "rooms.script", script.str());
-    auto r = runProgram({"--headless", "--no-ads", "--data-dir", d.path(), "--script", (d.path() / "rooms.script").string(), "--log",
-                         (d.path() / "log.txt").string()});
+    auto r = runDocScript("rooms.script", d, {"--no-ads"});
     ASSERT_EQ(r.code, 0) << r.err;
     std::ifstream logFile(d.path() / "log.txt");
-    std::vector<std::string> rooms, problems;
-    for (std::string l; std::getline(logFile, l);) {
-        // The ad manager's refusals (its frequency gates) are warnings by design.
-        bool refusal = l.rfind("W: [AdManager]", 0) == 0;
-        if (l.rfind("E: ", 0) == 0 || (l.rfind("W: ", 0) == 0 && !refusal)) problems.push_back(l);
+    std::vector<std::string> rooms;
+    for (std::string l; std::getline(logFile, l);)
         if (l.rfind("Palim sobu ", 0) == 0) rooms.push_back(l.substr(11));
-    }
+    auto problems = problemsIn(d.path() / "log.txt");
     EXPECT_TRUE(problems.empty()) << problems.front();
     for (const char* room : {"0", "1", "2", "3", "4", "6", "7"})
         EXPECT_NE(std::find(rooms.begin(), rooms.end(), room), rooms.end()) << "room " << room;
+}
+
+TEST(Program, TheKitchenScriptFeedsTheCatUntilItIsFullAndThenItRefuses) {
+    support::TempDir d{"purr-app"};
+    auto r = runDocScript("kitchen.script", d, {"--no-ads"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(lineOf(r.out, "EnergijaKuhinja"), "EnergijaKuhinja\tint\t100");
+    EXPECT_EQ(lineOf(r.out, "EnergijaKupatilo"), "EnergijaKupatilo\tint\t0");  // each meal dirties the cat
+    EXPECT_EQ(lineOf(r.out, "unlockThirdFoodSlot"), "unlockThirdFoodSlot\tint\t1");
+    std::ifstream logFile(d.path() / "log.txt");
+    int meals = 0, refusals = 0;
+    for (std::string l; std::getline(logFile, l);) {
+        if (l.find("------Pojedi Hranu-----------") != std::string::npos) ++meals;
+        if (l.find("------Vrati VISE NECE DA JEDE Hranu-----------0") != std::string::npos) ++refusals;
+    }
+    EXPECT_EQ(meals, 6);
+    EXPECT_EQ(refusals, 1);
+    auto problems = problemsIn(d.path() / "log.txt");
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+TEST(Program, TheCareWalkFillsFoodCleanlinessAndDressingAndPutsTheCatToSleep) {
+    support::TempDir d{"purr-app"};
+    auto r = runDocScript("care-loop.script", d, {"--no-ads"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    // The stored level of `key` in each of the script's four dumps (after the kitchen, the
+    // bathroom, the dressing room, and asleep at the end).
+    auto nivoi = [&](const std::string& key) {
+        std::vector<int> v;
+        std::istringstream in(r.out);
+        for (std::string l; std::getline(in, l);)
+            if (l.rfind(key + "\tint\t", 0) == 0) v.push_back(std::stoi(l.substr(key.size() + 5)));
+        return v;
+    };
+    const auto hrana = nivoi("EnergijaKuhinja"), cistoca = nivoi("EnergijaKupatilo"), odelo = nivoi("EnergijaSobaDress");
+    ASSERT_EQ(hrana.size(), 4u);
+    ASSERT_EQ(cistoca.size(), 4u);
+    ASSERT_EQ(odelo.size(), 4u);
+    EXPECT_EQ(hrana[0], 100);
+    EXPECT_EQ(cistoca[1], 100);
+    EXPECT_EQ(odelo[2], 100);
+    for (int i = 1; i < 4; ++i) EXPECT_GE(hrana[i], 95) << "a few points drain while the walk goes on";
+    std::ifstream logFile(d.path() / "log.txt");
+    std::vector<std::string> rooms;
+    bool zaspala = false;
+    for (std::string l; std::getline(logFile, l);) {
+        if (l.rfind("Palim sobu ", 0) == 0) rooms.push_back(l.substr(11));
+        zaspala = zaspala || l == "SPAVAM I PALIM REKLAME";
+    }
+    EXPECT_EQ(rooms, (std::vector<std::string>{"0", "3", "4", "2", "7", "2", "1"}));
+    EXPECT_TRUE(zaspala);
+    auto problems = problemsIn(d.path() / "log.txt");
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+TEST(Program, TheDressingAndPianoScriptDressesTheCatAndPlaysWithoutAProblem) {
+    support::TempDir d{"purr-app"};
+    auto r = runDocScript("garderober-klavir.script", d, {"--no-ads"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(lineOf(r.out, "odelo"), "odelo\tint\t9");
+    EXPECT_EQ(lineOf(r.out, "naocare"), "naocare\tint\t0");
+    auto problems = problemsIn(d.path() / "log.txt");
+    EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
 TEST(Program, MicDeniedRefusesTheRecordButtonAsWellAsTheHost) {
@@ -372,4 +442,20 @@ TEST(Program, HeadlessScreenSizeSoundTraceAndMicrophoneCaps) {
         EXPECT_EQ(r.code, 2);
         EXPECT_NE(r.err.find(b.error), std::string::npos) << r.err;
     }
+}
+
+TEST(Program, TheScoresScriptSignsInKeepsTheBestScoresAndUnlocksAndShowsThem) {
+    support::TempDir d{"purr-app"};
+    auto r = runDocScript("leaderboard.script", d, {"--dump-prefs"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(lineOf(r.out, "GameServices.best.phlb-jump-00000001"), "GameServices.best.phlb-jump-00000001\tint\t128");
+    EXPECT_EQ(lineOf(r.out, "GameServices.progress.phac-fd50-00000005"), "GameServices.progress.phac-fd50-00000005\tfloat\t100");
+    EXPECT_EQ(lineOf(r.out, "GameServices.progress.phac-jm50-00000002"), "");
+    EXPECT_EQ(lineOf(r.out, "LogovanSaGoogle"), "LogovanSaGoogle\tstring\taaa");
+    EXPECT_EQ(lineOf(r.out, "brojSpikes"), "brojSpikes\tint\t50");
+    std::ifstream logFile(d.path() / "log.txt");
+    std::string log((std::istreambuf_iterator<char>(logFile)), {});
+    EXPECT_NE(log.find("scores view shown at phlb-jump-00000001"), std::string::npos);
+    auto problems = problemsIn(d.path() / "log.txt");
+    EXPECT_TRUE(problems.empty()) << problems.front();
 }

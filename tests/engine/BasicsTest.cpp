@@ -104,3 +104,26 @@ TEST(Quat, EulerRoundTripAndRotation) {
     EXPECT_NEAR(r.x, 0, 1e-6);
     EXPECT_NEAR(r.y, 1, 1e-6);
 }
+
+TEST(Quat, SlerpTakesTheShortWayAndClampsItsFraction) {
+    Quat a = Quat::euler(0, 0, 350), b = Quat::euler(0, 0, 10);
+    // Across 0 degrees the short way is 20 degrees, not 340.
+    EXPECT_NEAR(Quat::slerp(a, b, 0.5f).eulerAngles().z, 0, 1e-3);
+    EXPECT_NEAR(Quat::slerp(a, b, 0.25f).eulerAngles().z, 355, 1e-3);
+    EXPECT_NEAR(Quat::slerp(a, b, 2.0f).eulerAngles().z, 10, 1e-3);
+    // Equal rotations (and a sign-flipped copy of one) stay put.
+    Quat c = Quat::euler(0, 22, 337);
+    Quat flipped{-c.x, -c.y, -c.z, -c.w};
+    Vec3 same = Quat::slerp(c, flipped, 0.7f).eulerAngles();
+    EXPECT_NEAR(same.y, 22, 1e-3);
+    EXPECT_NEAR(same.z, 337, 1e-3);
+}
+
+TEST(Vec3, MoveTowardsStepsAtMostItsStepAndLandsOnTheTarget) {
+    Vec3 p = Vec3::moveTowards({0, 0, 1}, {3, 4, 1}, 0.05f);
+    EXPECT_NEAR(p.x, 0.03f, 1e-6);
+    EXPECT_NEAR(p.y, 0.04f, 1e-6);
+    EXPECT_EQ(p.z, 1);
+    EXPECT_EQ(Vec3::moveTowards({2.98f, 4, 1}, {3, 4, 1}, 0.05f), (Vec3{3, 4, 1}));
+    EXPECT_EQ(Vec3::moveTowards({3, 4, 1}, {3, 4, 1}, 0.05f), (Vec3{3, 4, 1}));
+}

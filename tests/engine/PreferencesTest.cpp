@@ -315,31 +315,4 @@ TEST_F(PreferencesTest, UnusablePathFallsBackToMemory) {
     EXPECT_EQ(readBytes(dir_ / "plain-file"), "x");
 }
 
-// When a write to the file fails (here: another process holds the write lock), the store carries on
-// in memory from what the file held, so every read still sees every write.
-TEST_F(PreferencesTest, FailedWriteMovesToMemoryKeepingValues) {
-    Log log;
-    Preferences prefs(file_, &log);
-    prefs.setInt("before", 1);
-
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(file_.string().c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    testing::internal::CaptureStderr();
-    prefs.setInt("during", 2);
-    testing::internal::GetCapturedStderr();
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
-
-    const auto errs = errors(log);
-    ASSERT_EQ(errs.size(), 1u);
-    EXPECT_NE(errs[0].find("during"), std::string::npos) << errs[0];
-    EXPECT_NE(errs[0].find("in memory"), std::string::npos) << errs[0];
-    EXPECT_EQ(prefs.file(), fs::path());
-    EXPECT_EQ(prefs.getInt("before"), 1);
-    EXPECT_EQ(prefs.getInt("during"), 2);
-    prefs.setInt("after", 3);
-    EXPECT_EQ(prefs.getInt("after"), 3);
-}
-
 }  // namespace

@@ -150,11 +150,13 @@ TEST(Particles, EmitAtTheirRateDieAtTheirAgeAndReportCollisions) {
     auto& wall = e.createObject("Zid");
     wall.setLocalPosition({0, 1, 0});
     wall.addComponent<BoxCollider>().size = {4, 0.2f, 1};
+    auto& wallHits = wall.addComponent<Hits>();
     ps.collide = true;
     ps.emit(3);
     e.run(0.4, 0.01f);
     EXPECT_EQ(ps.collisionCount(), 3);
     EXPECT_EQ(hits.hit, (std::vector<std::string>{"Zid", "Zid", "Zid"}));
+    EXPECT_EQ(wallHits.hit, (std::vector<std::string>{"Mehurici", "Mehurici", "Mehurici"}));
     EXPECT_EQ(ps.particleCount(), 0);
 }
 
@@ -312,4 +314,57 @@ TEST(KeptPicture, EveryKindOfChangeToKeptArtShowsInTheNextFrame) {
         s.frame();  // and the frame after, once the change has settled in
         EXPECT_LE(s.difference(), 1) << c.what;
     }
+}
+
+TEST_F(RenderScene, ParticlesKeepTheColourTheyWereEmittedWithAndCanTakeAShape) {
+    auto& o = e.createObject("Iskre");
+    auto& ps = o.addComponent<ParticleSystem>();
+    ps.playOnAwake = false;
+    ps.emissionRate = 0;
+    ps.startLifetime = 100;
+    ps.fadeOut = false;
+    ps.startSpeed = 0;
+    ps.startSize = 1;
+    ps.startColor = Color::hex(0xff0000);
+    ps.emit(1);
+    o.setLocalPosition({0, 2, 0});  // the next one is born 2 units higher
+    ps.startColor = Color::hex(0x0000ff);
+    ps.emit(1);
+    e.step(0.01f);
+    renderer.render(img);
+    EXPECT_EQ(px(50, 100).r, 255);  // the first stays red ...
+    EXPECT_EQ(px(50, 100).b, 0);
+    EXPECT_EQ(px(50, 60).b, 255);   // ... the second is blue
+    EXPECT_EQ(px(50, 60).r, 0);
+    // A shape one unit wide, scaled by the particle's size: a wide bar instead of a dot.
+    ps.clear();
+    ps.startSize = 2;
+    ps.shape.addRect({-1, -0.1f, 2, 0.2f});
+    o.setLocalPosition({0, -2, 0});
+    ps.emit(1);
+    e.step(0.01f);
+    renderer.render(img);
+    EXPECT_EQ(px(50 - 35, 140).b, 255);  // 1.75 units left of the middle: inside the 4-unit bar
+    EXPECT_EQ(px(50, 140 - 8).b, 0);     // 0.4 units up: above the bar
+}
+
+TEST(Particles, PlanarOnesKeepToTheEmittersDepthWhateverItsTurn) {
+    Engine e;
+    auto& o = e.createObject("Tus");
+    o.setLocalPosition({0, 0, -2});
+    o.setLocalEulerAngles({0, 40, 200});  // pours down, turned in depth for its look
+    auto& ps = o.addComponent<ParticleSystem>();
+    ps.startSpeed = 3;
+    ps.spreadDegrees = 10;
+    ps.emitRadius = 0.2f;
+    ps.planar = true;
+    ps.stop();
+    ps.emit(20);
+    e.run(0.2, 0.01f);
+    auto& zid = e.createObject("Pod");
+    zid.setLocalPosition({0, -1, -2});
+    zid.addComponent<BoxCollider>().size = {6, 0.1f, 0.02f};  // a thin floor at the emitter's depth
+    ps.collide = true;
+    e.run(0.5, 0.01f);
+    EXPECT_EQ(ps.collisionCount(), 20);
 }

@@ -61,12 +61,13 @@ protected:
 
 TEST_F(TextTest, StandardFontsAreInstalledAndDistinct) {
     ASSERT_TRUE(loaded_) << (log_->entries().empty() ? "" : log_->entries().back().text);
-    for (const char* name : {"normal", "bold", "thai", "arabic"}) EXPECT_TRUE(fonts_->has(name)) << name;
+    for (const char* name : {"normal", "bold", "thai", "arabic", "cjk"}) EXPECT_TRUE(fonts_->has(name)) << name;
     EXPECT_NE(fonts_->source("thai"), fonts_->source("normal"));
     // Per-glyph fallback: Thai letters asked of the normal font come from the Thai face.
     EXPECT_EQ(fonts_->resolve("normal", U'\u0E2A'), "thai");
     EXPECT_EQ(fonts_->resolve("normal", U'A'), "normal");
     EXPECT_EQ(fonts_->resolve("normal", U'\uFEE3'), "normal");  // Arabic presentation form
+    EXPECT_EQ(fonts_->resolve("normal", U'\u6574'), "cjk");     // a Chinese character
 }
 
 TEST_F(TextTest, EveryScriptDrawsAndWidthGrowsWithLength) {
@@ -86,6 +87,7 @@ TEST_F(TextTest, EveryScriptDrawsAndWidthGrowsWithLength) {
         {"Thai", "thai", "สวัสดี", "สวัสดีแมวน้อย"},
         {"Arabic", "normal", "\uFE94\uFEC4\uFED7", "\uFE94\uFEC4\uFED7 \uFE8E\uFEF3"},
         {"Bold", "bold", "Cat", "Cat house"},
+        {"Chinese", "normal", "刷新", "整体食物刷新: 12s"},
     };
     for (const Case& k : cases) {
         TextStyle st;

@@ -118,7 +118,9 @@ TEST_F(GlavniEkranTest, ButtonsShareTheScreenWidthOrTheCentralSquareOfAWideScree
     struct Slucaj { int w, h; float levo, desno, prvi, korak; };
     const Slucaj slucajevi[] = {
         {540, 960, -2.25f, 2.25f, -2.25f, 1.125f},      // portrait 9:16: the whole width
-        {540, 1170, -1.8462f, 1.8462f, -1.8462f, 0.9231f},  // a taller phone: narrower
+        // A taller phone: the interface camera keeps the 9:16 width (and shows more height),
+        // so the buttons keep their size and places across the width.
+        {540, 1170, -2.25f, 2.25f, -2.25f, 1.125f},
         {1280, 720, -4.0f, 4.0f, -4.0f, 2.0f},          // landscape: the central 10 x 10 square
     };
     for (const Slucaj& s : slucajevi) {
@@ -149,7 +151,7 @@ TEST_F(GlavniEkranTest, EveryRoomOpensAndClosesThroughItsButtons) {
         {"DugmeKuhinja", 3, "DugmeKuhinjaIznad", "DugmeSobaIgra"},
         {"DugmeKupatilo", 4, "DugmeKupatiloIznad", "DugmeSobaIgra"},
         {"PlayMusicDugme", 6, nullptr, "DugmeBackCarols"},
-        {"DugmeKlavirSoba", 7, nullptr, "DugmeBackSviranje"},
+        {"DugmeKlavirSoba", 7, nullptr, "CloseSviranjeDuggme"},
     };
     const char* drzaci[8] = {"SobaIgraDugmici", "SpavacaSobaDugmici", "DressUpDugmici", "KuhinjaDugmici",
                              "KupatiloDugmici", nullptr, "PesmeDugmici", "SviranjeDugmici"};
@@ -167,9 +169,9 @@ TEST_F(GlavniEkranTest, EveryRoomOpensAndClosesThroughItsButtons) {
         const char* twins[] = {"DugmeSobaIgraIznad", "DugmeDressUpIznad", "DugmeKuhinjaIznad", "DugmeKupatiloIznad",
                                "DugmeSpavacaSobaIznad"};
         for (const char* t : twins) EXPECT_EQ(vidi(t), s.istaknuto && std::string(t) == s.istaknuto) << t;
-        // The songs room has the whole stage: no room row, no right column.
-        EXPECT_EQ(vidi("DugmeKuhinja"), s.soba != 6);
-        EXPECT_EQ(vidi("DugmeSettings"), s.soba != 6);
+        // The songs room and the piano have the whole stage: no room row, no right column.
+        EXPECT_EQ(vidi("DugmeKuhinja"), s.soba != 6 && s.soba != 7);
+        EXPECT_EQ(vidi("DugmeSettings"), s.soba != 6 && s.soba != 7);
         tap(s.nazad);
         drive.advance(0.5);
         uSobi(0);

@@ -3,10 +3,12 @@
 // path, the tap meters, the service buttons and the screen hooks.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <thread>
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -536,6 +538,17 @@ struct Recording : Ads {
     void SetUp() override {
         Ads::SetUp();
         ads->audioAction = [this] { ++actions; };
+        host->setRecordingsFolder(dir.path());
+    }
+    // The playback reads and decodes the file off the frame: frames run until it has started
+    // or failed.
+    void untilPlaybackSettles() {
+        for (int i = 0; i < 2000; ++i) {
+            auto* s = ads->gameObject().getComponent<AudioSource>();
+            if ((s && s->isPlaying()) || !ads->lastRecordSuccess) return;
+            e.step(0.01f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
     std::string wav(const std::string& name, int frames = 4410) {
         std::vector<float> s(static_cast<size_t>(frames));
@@ -593,6 +606,7 @@ TEST_F(Recording, RecordedFilePlaysAsRecorded) {
     const std::string file = wav("glas %41.wav");
     answer("MicrophoneCallBack", file);
     ASSERT_TRUE(ads->TryPlayLastRecordedAudio());
+    untilPlaybackSettles();
     AudioSource& s = ads->GetOrCreateRecordPlaybackSource();
     EXPECT_EQ(&s, ads->recordPlaybackSource.get());
     EXPECT_EQ(&s, ads->gameObject().getComponent<AudioSource>());
@@ -620,6 +634,7 @@ TEST_F(Recording, UndecodableFileFailsWithTheLoadersReason) {
     answer("MicrophoneCallBack", file);
     EXPECT_TRUE(ads->lastRecordSuccess);
     EXPECT_TRUE(ads->TryPlayLastRecordedAudio());  // it exists; decoding it is what fails
+    untilPlaybackSettles();
     EXPECT_FALSE(ads->lastRecordSuccess);
     EXPECT_EQ(ads->lastRecordError.rfind("播放录音失败: ", 0), 0u) << ads->lastRecordError;
     EXPECT_GT(ads->lastRecordError.size(), std::string("播放录音失败: ").size());

@@ -3,7 +3,9 @@
 // grants once after its countdown, service screens, and the microphone recorded to WAV files.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -226,7 +228,12 @@ TEST_F(Desk, RecordsTheMicrophoneToAWavFileAndReportsItsPath) {
     EXPECT_NEAR(clip->sample(clip->frames() - 100, 0), -0.5f, 1e-3);
 
     ASSERT_TRUE(ads->TryPlayLastRecordedAudio());
-    EXPECT_TRUE(ads->GetOrCreateRecordPlaybackSource().isPlaying());
+    // Decoded off the frame: it plays a few frames later.
+    for (int i = 0; i < 2000 && ads->lastRecordSuccess && !ads->GetOrCreateRecordPlaybackSource().isPlaying(); ++i) {
+        drive.frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(ads->GetOrCreateRecordPlaybackSource().isPlaying()) << ads->lastRecordError;
 }
 
 TEST_F(Desk, RecordingFailuresAnswerWithAnErrorOnce) {

@@ -1,8 +1,16 @@
 #include "support/GameStatics.h"
 
+#include "game/helpers/SortingSlojevi.h"
 #include "game/pet/KontrolaEnergija.h"
 #include "game/pet/KontrolaMacke.h"
+#include "game/helpers/DebugText.h"
+#include "game/helpers/ScreenShot.h"
+#include "game/pet/slotHranaRandom.h"
+#include "game/pet/slotHranaRandom1.h"
+#include "game/pet/slotHranaRandom2.h"
 #include "game/pet/rooms/spavacaSoba.h"
+#include "game/platform/AdMobNativeAd.h"
+#include "game/platform/ThinkBubbles.h"
 #include "game/platform/AdManager.h"
 #include "game/platform/CheckTouch.h"
 #include "game/platform/Komunikacija.h"
@@ -21,6 +29,12 @@ void resetGameStatics() {
     _GameStart::resetStatics();
     AdManager::resetStatics();
     TragZvukova::resetStatics();
+    ThinkBubbles::resetStatics();
+    AdMobNativeAd::resetStatics();
+    ScreenShot::resetStatics();
+    DebugText::resetStatics();
+    SortingSlojevi::ponisti();
+    slotHranaRandom::HranaPrva = slotHranaRandom1::HranaDruga = slotHranaRandom2::HranaTreca = 0;
     // A look a test gave the tap meter; the single-instance pointers follow their objects.
     CheckTouch::ChestTouchPrefab = nullptr;
 }

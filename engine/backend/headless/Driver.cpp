@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Preferences.h"
@@ -23,8 +24,9 @@ void Driver::advance(double seconds) {
         engine_.passTimeWithoutFrames(seconds);
         return;
     }
-    int n = int(std::ceil(seconds / dt_ - 1e-6));
-    frames(n);
+    // Whole frames, never more than an int counts (scripts and the command line stay far below).
+    const double n = std::ceil(seconds / dt_ - 1e-6);
+    frames(n > 0 ? int(std::min(n, double(kMaxScriptFrames))) : 0);
 }
 
 namespace {
@@ -78,8 +80,21 @@ bool Driver::drag(const std::string& from, const std::string& to, double seconds
     return true;
 }
 
+namespace {
+
+// An active object by name; "Prefix*" is the first (in creation order) whose name starts so.
+GameObject* findActive(const Engine& e, const std::string& name) {
+    if (name.size() < 2 || name.back() != '*') return e.find(name);
+    const std::string prefix = name.substr(0, name.size() - 1);
+    for (const auto& o : e.objects())
+        if (o->activeInHierarchy() && !o->destroyed() && o->name().rfind(prefix, 0) == 0) return o.get();
+    return nullptr;
+}
+
+}  // namespace
+
 std::optional<Vec2> Driver::screenPointOf(const std::string& name, Camera** through, std::string* error) {
-    GameObject* o = engine_.find(name);
+    GameObject* o = findActive(engine_, name);
     if (!o) return fail(error, "no active object named '" + name + "'", std::optional<Vec2>());
     Vec3 world = o->position();
     if (auto* c = o->getComponent<Collider>(); c && c->enabled()) world = c->worldCenter();
@@ -125,12 +140,17 @@ void Driver::release() {
     frames(1);
 }
 
-bool Driver::key(const std::string& name, std::string* error) {
+bool Driver::key(const std::string& name, std::string* error) { return keyDown(name, error) && keyUp(name, error); }
+
+bool Driver::keyDown(const std::string& name, std::string* error) { return keyEdge(name, true, error); }
+
+bool Driver::keyUp(const std::string& name, std::string* error) { return keyEdge(name, false, error); }
+
+bool Driver::keyEdge(const std::string& name, bool press, std::string* error) {
     Key k = keyFromName(name);
     if (k == Key::None) return fail(error, "unknown key '" + name + "'", false);
-    engine_.input().keyPress(k);
-    frames(1);
-    engine_.input().keyRelease(k);
+    if (press) engine_.input().keyPress(k);
+    else engine_.input().keyRelease(k);
     frames(1);
     return true;
 }
@@ -166,7 +186,8 @@ bool Driver::shot(const std::string& file, std::string* error) {
 void Driver::dumpPrefs(std::ostream& out) const {
     for (const auto& e : engine_.prefs().all()) {
         const char* type = e.type == Preferences::Type::Int ? "int" : e.type == Preferences::Type::Float ? "float" : "string";
-        out << e.key << '\t' << type << '\t' << e.text << '\n';
+        // A stored text cannot break the line format or drive a terminal.
+        out << printable(e.key) << '\t' << type << '\t' << printable(e.text) << '\n';
     }
 }
 
@@ -186,6 +207,8 @@ bool Driver::run(const Script& script, std::ostream& out, std::string* error) {
         case ScriptLine::Verb::Pause: pause(); break;
         case ScriptLine::Verb::Resume: resume(); break;
         case ScriptLine::Verb::Key: ok = key(l.name, &why); break;
+        case ScriptLine::Verb::KeyDown: ok = keyDown(l.name, &why); break;
+        case ScriptLine::Verb::KeyUp: ok = keyUp(l.name, &why); break;
         case ScriptLine::Verb::Host: host(l.name, l.message, l.arg); break;
         case ScriptLine::Verb::Shot: ok = shot(l.name, &why); break;
         case ScriptLine::Verb::Prefs: dumpPrefs(out); break;

@@ -26,7 +26,8 @@ public:
     // Press, one frame, release, one frame, on the screen point where `name` is drawn.
     // Returns false when no active object has that name or no camera shows it.
     bool tap(const std::string& name, std::string* error = nullptr);
-    // Where a tap on `name` would land, and through which camera.
+    // Where a tap on `name` would land, and through which camera. Every verb that names an
+    // object takes "Prefix*" for the first active object whose name starts with Prefix.
     std::optional<Vec2> screenPointOf(const std::string& name, Camera** through = nullptr, std::string* error = nullptr);
     void press(Vec2 p);
     void move(Vec2 p);
@@ -41,6 +42,9 @@ public:
     void resume();
     bool paused() const { return paused_; }
     bool key(const std::string& name, std::string* error = nullptr);
+    // A key pressed and held, or let go, and one frame.
+    bool keyDown(const std::string& name, std::string* error = nullptr);
+    bool keyUp(const std::string& name, std::string* error = nullptr);
     // A host message, delivered at the start of the next frame. The argument is sent as an int
     // or a float when it reads as one, else as text.
     void host(const std::string& object, const std::string& message, const std::optional<std::string>& arg);
@@ -62,6 +66,7 @@ public:
     float frameSeconds() const { return dt_; }
 
 private:
+    bool keyEdge(const std::string& name, bool press, std::string* error);
     Engine& engine_;
     float dt_;
     Vec2 pointer_;

@@ -64,12 +64,21 @@ std::optional<Script> parseScript(const std::string& text, std::string* error) {
             if (!toNumber(w[i], v) || (nonNegative && v < 0)) { fail("'" + w[i] + "' is not a valid number"); return false; }
             return true;
         };
+        auto atMost = [&](size_t i, double v, double limit, const char* what) {
+            if (std::fabs(v) <= limit) return true;
+            fail("'" + w[i] + "' is out of range: " + what);
+            return false;
+        };
+        auto seconds = [&](size_t i, double& v) {
+            return number(i, v, true) && atMost(i, v, kMaxScriptSeconds, "a time is at most 31536000 seconds (a year)");
+        };
         if (verb == "wait") {
-            if (!want(2, "wait SECONDS") || !number(1, l.number, true)) return std::nullopt;
+            if (!want(2, "wait SECONDS") || !seconds(1, l.number)) return std::nullopt;
             l.verb = ScriptLine::Verb::Wait;
         } else if (verb == "frames") {
             if (!want(2, "frames N") || !number(1, l.number, true)) return std::nullopt;
             if (l.number != std::floor(l.number)) { fail("frame count must be a whole number"); return std::nullopt; }
+            if (!atMost(1, l.number, double(kMaxScriptFrames), "a frame count is at most 2147483647")) return std::nullopt;
             l.verb = ScriptLine::Verb::Frames;
         } else if (verb == "tap") {
             if (!want(2, "tap NAME")) return std::nullopt;
@@ -78,18 +87,21 @@ std::optional<Script> parseScript(const std::string& text, std::string* error) {
         } else if (verb == "press" || verb == "move") {
             if (!want(3, verb == "press" ? "press X Y" : "move X Y")) return std::nullopt;
             double x, y;
-            if (!number(1, x, false) || !number(2, y, false)) return std::nullopt;
+            if (!number(1, x, false) || !number(2, y, false) ||
+                !atMost(1, x, kMaxScriptCoordinate, "a screen point is within 1000000 pixels") ||
+                !atMost(2, y, kMaxScriptCoordinate, "a screen point is within 1000000 pixels"))
+                return std::nullopt;
             l.verb = verb == "press" ? ScriptLine::Verb::Press : ScriptLine::Verb::Move;
             l.x = float(x);
             l.y = float(y);
         } else if (verb == "hold") {
-            if (!want(3, "hold NAME SECONDS") || !number(2, l.number, true)) return std::nullopt;
+            if (!want(3, "hold NAME SECONDS") || !seconds(2, l.number)) return std::nullopt;
             l.verb = ScriptLine::Verb::Hold;
             l.name = w[1];
         } else if (verb == "drag") {
             if (w.size() != 3 && w.size() != 4) { fail("expected 'drag FROM TO [SECONDS]'"); return std::nullopt; }
             l.number = 0.5;
-            if (w.size() == 4 && !number(3, l.number, true)) return std::nullopt;
+            if (w.size() == 4 && !seconds(3, l.number)) return std::nullopt;
             l.verb = ScriptLine::Verb::Drag;
             l.name = w[1];
             l.target = w[2];
@@ -99,9 +111,9 @@ std::optional<Script> parseScript(const std::string& text, std::string* error) {
         } else if (verb == "release") {
             if (!want(1, "release")) return std::nullopt;
             l.verb = ScriptLine::Verb::Release;
-        } else if (verb == "key") {
-            if (!want(2, "key NAME")) return std::nullopt;
-            l.verb = ScriptLine::Verb::Key;
+        } else if (verb == "key" || verb == "keydown" || verb == "keyup") {
+            if (!want(2, (verb + " NAME").c_str())) return std::nullopt;
+            l.verb = verb == "key" ? ScriptLine::Verb::Key : verb == "keydown" ? ScriptLine::Verb::KeyDown : ScriptLine::Verb::KeyUp;
             l.name = w[1];
         } else if (verb == "host") {
             if (w.size() != 3 && w.size() != 4) { fail("expected 'host OBJECT MESSAGE [ARG]'"); return std::nullopt; }

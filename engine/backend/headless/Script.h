@@ -11,19 +11,28 @@
 //   pause, resume     the app goes to the background (focus lost, paused) and comes back;
 //                     while paused, waits pass on the clocks without frames
 //   key NAME          press and release a key ("back"/"escape", "z", ...)
+//   keydown NAME, keyup NAME   press a key and hold it, let it go (several may be held at once)
 //   host OBJECT MESSAGE [ARG]   a host message, delivered at the start of the next frame;
 //                     a "quoted argument" may hold blanks
 //   shot FILE         a screenshot
 //   prefs             print every stored key
 //   # comment
+// An object NAME ending in '*' is the first active object whose name starts with the rest
+// ("drag HranaPrviSlot* UstaTacka" feeds the cat whatever food the first plate shows).
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace engine {
 
+// What a number in a script (or on the command line) may be: a frame count fits an int, a wait
+// is at most a year of game time, a screen point lies within a million pixels of the screen.
+inline constexpr long long kMaxScriptFrames = 2147483647;
+inline constexpr double kMaxScriptSeconds = 365.0 * 24 * 3600;
+inline constexpr double kMaxScriptCoordinate = 1e6;
+
 struct ScriptLine {
-    enum class Verb { Wait, Frames, Tap, Press, Move, Release, Hold, Drag, Pause, Resume, Key, Host, Shot, Prefs };
+    enum class Verb { Wait, Frames, Tap, Press, Move, Release, Hold, Drag, Pause, Resume, Key, KeyDown, KeyUp, Host, Shot, Prefs };
     Verb verb;
     int lineNumber = 0;
     double number = 0;      // wait, hold and drag seconds, frame count

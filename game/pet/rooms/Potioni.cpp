@@ -4,15 +4,15 @@
 
 int Potioni::zaPrikaz(const engine::Preferences& p) { return Kljuc::kolicinaPotoins.get(p); }
 
-int Potioni::dodaj(engine::Preferences& p) {
-    const int n = Kljuc::kolicinaPotoins.get(p, 0) + 1;
-    Kljuc::kolicinaPotoins.set(p, n);
-    return n;
-}
+int Potioni::dodaj(engine::Preferences& p) { return Kljuc::kolicinaPotoins.add(p, 1, 0); }
 
 std::optional<int> Potioni::popij(engine::Preferences& p) {
-    const int n = Kljuc::kolicinaPotoins.get(p);
-    if (n < 1) return std::nullopt;
-    Kljuc::kolicinaPotoins.set(p, n - 1);
-    return n - 1;
+    std::optional<int> left;
+    p.transaction([&] {
+        const int n = Kljuc::kolicinaPotoins.get(p);
+        if (n < 1) return;
+        left = n - 1;
+        Kljuc::kolicinaPotoins.set(p, *left);
+    });
+    return left;
 }

@@ -2,7 +2,9 @@
 // The sleep potions the player owns, kept under "kolicinaPotoins". Every place that shows,
 // earns or spends one goes through here, so the defaults stay the same everywhere: the count
 // shows as 1 before the key exists (start-up writes 1 anyway), a reward adds to 0 when the key
-// is missing, and a potion can be drunk while the count is 1 or more.
+// is missing, and a potion can be drunk while the count is 1 or more. Each earning and spending
+// is one step of the store (no other process writes between its read and its write), and the
+// count stops at the int's maximum.
 #include <optional>
 
 namespace engine { class Preferences; }

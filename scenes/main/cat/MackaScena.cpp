@@ -65,7 +65,7 @@ MackaUSceni mackaUSceni(engine::Engine& e, GlavnaScena& g) {
     auto& figKupanja = napraviFiguruKupanja(e, &mesto, {-0.95f, 1.25f, -0.6f});
     auto& muve = napraviMuve(e, &mesto, {0, 0.2f, -0.7f});
     muve.setActive(false);
-    auto& oblak = napraviOblacic(e, &mesto, {1.35f, 2.2f, -0.8f});
+    auto& oblak = napraviOblacic(e, &mesto, {0.5f, 3.4f, -0.8f});
     auto& efekat = papricica(e, &mesto);
     auto& slusa = slusanje(e, {1.2f, -0.55f, -0.9f});
 

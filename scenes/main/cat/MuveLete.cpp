@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/render/ParticleSystem.h"
 #include "scenes/draw/Crtez.h"
 
 namespace scenes {
@@ -17,6 +18,7 @@ void MuveLete::onEnable() {
 void MuveLete::lateUpdate() {
     const float dt = time().deltaTime();
     t_ += dt;
+    if (auto* r = roj.get()) lete_ = r->emissionRate > 0 && r->startLifetime > 0;
     // Fly in over half a second, scatter over a little less.
     prisustvo_ = std::clamp(prisustvo_ + (lete_ ? dt / 0.5f : -dt / 0.4f), 0.0f, 1.0f);
     const float dalje = 1 + 2.5f * (1 - prisustvo_) * (1 - prisustvo_);

@@ -1,5 +1,6 @@
 #include "scenes/main/sounds/Zvuci.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
@@ -17,6 +18,21 @@ struct Zvuk {
     float pitch = 1;
     bool loop = false;
 };
+
+// The tap: a couple of seconds of running water that dies away, so one turn of the tap pours
+// for a moment instead of running on until the room is left.
+std::shared_ptr<const engine::AudioClip> slavinaOd(const engine::AudioClip& voda) {
+    std::vector<float> s = voda.floats();
+    const size_t kanali = size_t(voda.channels()), n = s.size() / kanali;
+    const size_t ulaz = size_t(0.04 * voda.sampleRate()), izlaz = size_t(0.7 * voda.sampleRate());
+    for (size_t i = 0; i < n; ++i) {
+        float k = 1;
+        if (i < ulaz) k = float(i) / float(ulaz);
+        if (i + izlaz > n) k = std::min(k, float(n - i) / float(izlaz));
+        for (size_t c = 0; c < kanali; ++c) s[i * kanali + c] *= k;
+    }
+    return engine::AudioClip::make("slavina", voda.sampleRate(), voda.channels(), std::move(s));
+}
 
 // Sound number -> clip and how it is played. Variants of one recording are told apart by pitch,
 // as a cat's voice is: high and short is cheerful, low and slow is grumpy.
@@ -50,6 +66,7 @@ const std::vector<Zvuk>& banka() {
         auto yawn = kasnije("yawn", [](K k) { return k.yawn(); });
         auto snore = kasnije("snore", [](K k) { return k.snore(); });
         auto flies = kasnije("flies", [](K k) { return k.flies(); });
+        auto slavina = kasnije("slavina", [](K k) { return slavinaOd(*k.waterRunning()); });
         using N = engine::MelodyNote;
         auto melodija = [&](const char* ime, std::vector<N> note) {
             return kasnije(ime, [note, ime](K k) { return k.melody(note, ime); });
@@ -78,7 +95,7 @@ const std::vector<Zvuk>& banka() {
         z[16] = {meow, 1, 1.1f};                          // wants a bath
         z[17] = {svetloDa, 1};                            // light on
         z[18] = {svetloNe, 1};                            // light off
-        z[19] = {water, 0.7f, 1.2f, true};                // the tap runs
+        z[19] = {slavina, 0.7f, 1.2f};                    // the tap runs for a moment
         z[20] = {meow, 0.9f, 1.3f};                       // head tap
         z[21] = {igra, 0.7f};                             // play
         z[22] = {meow, 1, 0.7f};                          // refuses to play: a low grumble

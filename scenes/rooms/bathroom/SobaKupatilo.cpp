@@ -1,14 +1,17 @@
 // The bathroom: aqua tiles, a round mirror and soap bubbles on the wall, a towel on a hook, a
 // claw-foot tub the cat stands in (its back behind the cat, its front "KadaPrednja" in front,
 // with a bubble heap and a rubber duck), the tap "Slavina", the hand shower "Tus" on its wall
-// holder and the sponge "Sundjer" on the rim. The shower and sponge are dragged at
-// kDubinaKupatila, so they start there; each has a hint clip that wiggles its picture.
+// rail with its hose, and the sponge "Sundjer" on the rim (picked by its child "SundjerKol").
+// The shower and sponge are dragged at kDubinaKupatila, so they start there; each has a hint
+// clip that wiggles its picture.
 #include <array>
 #include <cmath>
 #include <memory>
+#include <tuple>
 
 #include "engine/animation/Animation.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/LineRenderer.h"
 #include "scenes/rooms/Sobe.h"
 #include "scenes/rooms/bathroom/Kupatilo.h"
 
@@ -21,12 +24,12 @@ namespace {
 constexpr float kKadaY = -2.3f, kKadaRx = 2.35f, kKadaRy = 0.34f;
 
 // A looping nudge of the picture child: a quick wiggle, then a rest.
-std::shared_ptr<engine::AnimationClip> migoljenje(const std::string& ime) {
+std::shared_ptr<engine::AnimationClip> migoljenje(const std::string& ime, const std::string& slika) {
     auto clip = std::make_shared<engine::AnimationClip>();
     clip->name = ime;
     clip->loop = true;
-    clip->curve(engine::AnimProperty::RotationZ, {{0, 0}, {0.12f, 10}, {0.24f, -10}, {0.36f, 7}, {0.48f, -4}, {0.6f, 0}, {1.6f, 0}}, "Slika");
-    clip->uniformScale({{0, 1}, {0.3f, 1.1f}, {0.6f, 1}, {1.6f, 1}}, "Slika");
+    clip->curve(engine::AnimProperty::RotationZ, {{0, 0}, {0.12f, 10}, {0.24f, -10}, {0.36f, 7}, {0.48f, -4}, {0.6f, 0}, {1.6f, 0}}, slika);
+    clip->uniformScale({{0, 1}, {0.3f, 1.1f}, {0.6f, 1}, {1.6f, 1}}, slika);
     return clip;
 }
 
@@ -149,47 +152,76 @@ void sobaKupatilo(Soba& s) {
     oblik(pr, elipsa(1.51f, -2.4f, 0.07f, 0.035f), boja(0xff8c2e), kObrub, 0.015f);
     ispuna(pr, krug(1.62f, -2.35f, 0.022f), kObrub);
 
-    // The shower's wall holder (the shower hangs on it when let go).
+    // The shower's wall rail (the shower hangs on it when let go) and its clamp.
     const engine::Vec3 tus{1.45f, 2.3f, kDubinaKupatila};
     auto& drzac = s.deo("TusDrzac", {tus.x, tus.y, 2.4f});
-    // A riser pipe from the tap up to the holder's arm.
     Path uspon;
-    uspon.moveTo(0.3f, -4.05f).lineTo(0.3f, -0.4f).lineTo(0.05f, -0.4f);
+    uspon.moveTo(0.3f, -4.05f).lineTo(0.3f, 0.56f).lineTo(0.1f, 0.56f);
     potez(drzac, uspon, kObrub, 0.11f);
     potez(drzac, uspon, hrom, 0.06f);
-    oblik(drzac, kutija(-0.14f, -0.5f, 0.14f, -0.3f, 0.05f), hrom, kObrub, 0.02f);
-    oblik(drzac, kutija(0.22f, -0.5f, 0.38f, -0.3f, 0.04f), hrom, kObrub, 0.02f);
+    oblik(drzac, kutija(0.22f, 0.46f, 0.38f, 0.66f, 0.04f), hrom, kObrub, 0.02f);
 
     engine::Engine& e = s.engine();
-    // The hand shower: a round head with a blue face, its handle down.
+    // The hand shower, seen from the side: a chrome bell with its blue face down (the water
+    // leaves it there) and the handle up. Its origin is the middle of the face.
     engine::GameObject& tusO = object(e, "Tus", tus, &s.koren());
     tusO.setLayer(s.koren().layer());
     auto& tusCol = tusO.addComponent<engine::BoxCollider>();
-    tusCol.center = {0, -0.05f, 0};
-    tusCol.size = {0.7f, 1.0f, 0.4f};
+    tusCol.center = {0, 0.3f, 0};
+    tusCol.size = {0.7f, 1.1f, 0.4f};
     auto& tusSl = s.deo("Slika", {0, 0, 0}, kSlojIspred);
     tusSl.gameObject().setParent(&tusO, false);
-    oblik(tusSl, kutija(-0.08f, -0.55f, 0.08f, 0.0f, 0.07f), uspravno(-0.55f, tamnije(hrom, 0.85f), 0, hrom), kObrub, 0.025f);
-    oblik(tusSl, krug(0, 0.2f, 0.29f), uspravno(-0.09f, tamnije(hrom, 0.85f), 0.49f, boja(0xffffff)), kObrub, 0.03f);
-    ispuna(tusSl, krug(0, 0.2f, 0.2f), sjaj(-0.05f, 0.25f, 0.25f, boja(0x8fe0f5), boja(0x4fb8d0)));
+    oblik(tusSl, kutija(-0.075f, 0.1f, 0.075f, 0.82f, 0.07f), vodoravno(-0.075f, tamnije(hrom, 0.8f), 0.075f, boja(0xffffff)),
+          kObrub, 0.025f);
+    oblik(tusSl, kutija(-0.11f, 0.08f, 0.11f, 0.17f, 0.03f), hrom, kObrub, 0.02f);
+    // The clamp's ring round the handle, where the rail holds it.
+    oblik(tusSl, kutija(-0.1f, 0.5f, 0.1f, 0.62f, 0.03f), tamnije(hrom, 0.9f), kObrub, 0.02f);
+    Path zvono;
+    zvono.moveTo(-0.32f, -0.12f).cubicTo(-0.3f, 0.02f, -0.16f, 0.12f, -0.09f, 0.13f).lineTo(0.09f, 0.13f)
+        .cubicTo(0.16f, 0.12f, 0.3f, 0.02f, 0.32f, -0.12f).close();
+    oblik(tusSl, zvono, uspravno(-0.12f, tamnije(hrom, 0.82f), 0.13f, boja(0xffffff)), kObrub, 0.03f);
+    oblik(tusSl, elipsa(0, -0.13f, 0.32f, 0.075f), sjaj(-0.05f, -0.11f, 0.3f, boja(0x9fe6f8), boja(0x3fa6c4)), kObrub, 0.025f);
     Path rupe;
-    rupe.addCircle(0, 0.2f, 0.03f);
-    for (int k = 0; k < 6; ++k) {
-        float a = 2 * kPi * float(k) / 6.f;
-        rupe.addCircle(0.11f * std::cos(a), 0.2f + 0.11f * std::sin(a), 0.025f);
-    }
-    ispuna(tusSl, rupe, boja(0x2f7f98));
-    ispuna(tusSl, premesti(elipsa(0, 0, 0.08f, 0.04f), mesto(-0.12f, 0.37f) * okret(35)), boja(0xffffff, 0.8f));
+    for (int k = -2; k <= 2; ++k) rupe.addCircle(0.11f * float(k), -0.135f + 0.012f * float(k * k), 0.022f);
+    ispuna(tusSl, rupe, boja(0x1f6c86));
+    ispuna(tusSl, premesti(elipsa(0, 0, 0.09f, 0.035f), mesto(-0.14f, 0.04f) * okret(28)), boja(0xffffff, 0.85f));
     auto& tusAnim = tusO.addComponent<engine::Animation>();
-    tusAnim.addClip(migoljenje("Tus"));
+    tusAnim.addClip(migoljenje("Tus", "Slika"));
 
-    // The sponge on the rim's left.
+    // The hose from the rail's top to the handle's end.
+    auto& crevoO = object(e, "TusCrevo", {}, &s.koren());
+    crevoO.setLayer(s.koren().layer());
+    auto& crevo = crevoO.addComponent<Crevo>();
+    crevo.pocetak = {tus.x + 0.3f, tus.y + 0.56f, kDubinaKupatila};
+    crevo.tus = &tusO;
+    crevo.kraj = {0, 0.8f, 0};
+    const int redCreva = tusSl.sortingOrder - 1;
+    for (auto [ime, sirina, c] : {std::tuple{"Ivica", 0.1f, kObrub}, std::tuple{"Hrom", 0.055f, boja(0xbfcbd6)}}) {
+        auto& l = object(e, std::string("Crevo") + ime, {}, &crevoO).addComponent<engine::LineRenderer>();
+        l.gameObject().setLayer(s.koren().layer());
+        l.useWorldSpace = true;
+        l.width = sirina;
+        l.startColor = l.endColor = c;
+        l.sortingLayer = kSlojIspred;
+        l.sortingOrder = redCreva - (sirina > 0.08f ? 1 : 0);
+        (sirina > 0.08f ? crevo.ivica : crevo.hrom) = &l;
+    }
+    crevo.lateUpdate();
+
+    // The sponge on the rim's left. It rests turned as soaping turns it (see kNagibSundjera);
+    // its picture, under "Ispravka", is drawn face-on for that turn.
     engine::GameObject& sunO = object(e, "Sundjer", {-1.5f, -2.2f, kDubinaKupatila}, &s.koren());
     sunO.setLayer(s.koren().layer());
-    auto& sunCol = sunO.addComponent<engine::BoxCollider>();
-    sunCol.size = {0.75f, 0.55f, 0.4f};
+    sunO.setLocalRotation(kNagibSundjera());
+    auto& ispravka = object(e, "Ispravka", {}, &sunO);
+    ispravka.setLayer(s.koren().layer());
+    ispravka.setLocalRotation(kNagibSundjera().inverse());
+    // Taps find it by a child facing the screen as the picture does.
+    auto& sunKol = object(e, "SundjerKol", {}, &ispravka);
+    sunKol.setLayer(s.koren().layer());
+    sunKol.addComponent<engine::BoxCollider>().size = {0.75f, 0.55f, 0.4f};
     auto& sun = s.deo("Slika", {0, 0, 0}, kSlojIspred);
-    sun.gameObject().setParent(&sunO, false);
+    sun.gameObject().setParent(&ispravka, false);
     Color zuta = boja(0xffd84d);
     oblik(sun, kutija(-0.32f, -0.2f, 0.32f, 0.12f, 0.1f), uspravno(-0.2f, tamnije(zuta, 0.9f), 0.12f, svetlije(zuta, 0.2f)),
           tamnije(zuta, 0.55f), 0.03f);
@@ -200,9 +232,8 @@ void sobaKupatilo(Soba& s) {
         pore.addCircle(k[0], k[1], k[2]);
     ispuna(sun, pore, boja(0xe0a82a));
     mehurici(sun, {{{0.3f, 0.3f, 0.07f}}, {{0.42f, 0.18f, 0.045f}}});
-    auto& sunAnim = sunO.addComponent<engine::Animation>();
-    sunAnim.addClip(migoljenje("sundjer"));
-    sunAnim.playAutomatically = "sundjer";
+    // The hint wiggle; the bathroom plays it when the cat asks for a bath.
+    sunO.addComponent<engine::Animation>().addClip(migoljenje("sundjer", "Ispravka/Slika"));
 }
 
 }  // namespace scenes

@@ -12,8 +12,11 @@
 #include "scenes/draw/Crtez.h"
 #include "scenes/main/GlavnaDelovi.h"
 #include "scenes/main/buttons/Dugme.h"
+#include "scenes/main/buttons/IstaKolona.h"
+#include "scenes/main/buttons/SnimanjeTraje.h"
 #include "scenes/main/sounds/SoundKit.h"
 #include "scenes/rooms/playroom/Igra.h"
+#include "scenes/rooms/playroom/SavetMesto.h"
 #include "scenes/rooms/playroom/SmehFigura.h"
 #include "scenes/rooms/playroom/Smejanje.h"
 
@@ -33,7 +36,8 @@ void sobaIgra(Okruzenje& o) {
     auto& soba = object(o.e, "GameRoom");
     soba.addComponent<glavnaSoba>();
     // The chest shows only while a rewarded video is on offer (the room checks with the host).
-    auto& kovcegDugme = kovceg(o.e, {1.95f, -3.05f, 0}, &soba);
+    // Right of where a gift is opened, low enough to leave the band above it for the tip.
+    auto& kovcegDugme = kovceg(o.e, {2.2f, -3.25f, 0}, &soba, 0.8f);
     kovcegDugme.setActive(false);
     o.scena.gameRoom = &soba;
     o.scena.kovceg = &kovcegDugme;
@@ -49,7 +53,7 @@ void sobaIgra(Okruzenje& o) {
     g.Poljubac = &srce;
 
     if (g.SobeTutorijali.size() < 14) g.SobeTutorijali.resize(14);
-    g.SobeTutorijali[12] = &savet(o, "TutorijalPoklon", 74, {0.2f, -1.15f, -1}, 2.5f, kutijaMesto + engine::Vec3{0, 0.55f, 0}, &dugmici);
+    g.SobeTutorijali[12] = &savet(o, "TutorijalPoklon", 74, {0.2f, -1.15f, -1}, 2.8f, kutijaMesto + engine::Vec3{0, 0.55f, 0}, &dugmici);
 
     g.SobeDugmiciEkrani[0] = &dugmici;
     g.AktivnaStanja[0] = &soba;
@@ -66,8 +70,9 @@ void opremaIgre(Okruzenje& o) {
 void perceZaSmeh(Okruzenje& o) {
     engine::GameObject* soba = o.scena.gameRoom;
     if (!soba) return;
-    auto& stapic = object(o.e, "SmehPero", {1.35f, -2.75f, -1.2f}, soba);
-    stapic.setLocalEulerAngles({0, 0, -22});
+    // On the cat's left, clear of the gift box and the video chest on its right.
+    auto& stapic = object(o.e, "SmehPero", {-1.25f, -2.8f, -1.2f}, soba);
+    stapic.setLocalEulerAngles({0, 0, 22});
     auto& s = crtezNa(stapic, kSlojIspred, 40);
     potez(s, linija({{0, -0.75f}, {0, 0.35f}}), boja(0x8a5a33), 0.06f);
     oblik(s, elipsa(0, 0.62f, 0.17f, 0.36f), uspravno(0.26f, boja(0xf27fb0), 0.98f, boja(0xfff0f7)), boja(0xb0457a), 0.035f);
@@ -100,6 +105,9 @@ void perceZaSmeh(Okruzenje& o) {
     sm.stanjeSmeha = "happy";
     sm.stanjeMirovanja = "idel";
     opremiSmejanje(o.e, stapic, sm);
+    auto& mesto = stapic.addComponent<SavetMesto>();
+    mesto.kamera = &o.hud;
+    mesto.visina = -2.4f;  // between the lowest side button (-1.9) and the chest (-2.9)
 }
 
 // The record button on the play room's right, under the piano: hold it and speak.
@@ -112,6 +120,21 @@ void snimanje(Okruzenje& o) {
     auto& d = dugmeSnimanja.addComponent<DugmeSnimanja>();
     d.hudCamera = &o.hud;
     d.snimac = &rec;
+    dugmeSnimanja.addComponent<IstaKolona>().uzor = "DugmeKlavirSoba";
+    // While it records: a pulsing red ring and the seconds so far, to the button's left.
+    auto& prsten = noviCrtez(o.e, "SnimanjePrsten", &dugmeSnimanja, {0, 0, -0.03f}, 0, 26);
+    potez(prsten, krug(0, 0, 0.52f), boja(0xf0304a), 0.07f);
+    potez(prsten, krug(0, 0, 0.6f), boja(0xf0304a, 0.35f), 0.04f);
+    auto& sekunde = natpis(o.e, "SnimanjeSekunde", &dugmeSnimanja, {-0.95f, 0, -0.03f}, "0:00", 0.3f, boja(0xffffff),
+                           "bold", 0, 26);
+    sekunde.outlineWidth = 0.04f;
+    sekunde.outlineColor = boja(0xb0203a);
+    auto& traje = dugmeSnimanja.addComponent<SnimanjeTraje>();
+    traje.snimac = &rec;
+    traje.prsten = &prsten.gameObject();
+    traje.sekunde = &sekunde;
+    prsten.gameObject().setActive(false);
+    sekunde.gameObject().setActive(false);
     // Part of the play room: shown exactly while the play room is.
     o.glavni.SobeDugmiciEkrani[0]->setActive(true);
     drzacSnimanja.setParent(o.glavni.SobeDugmiciEkrani[0].get(), false);

@@ -171,7 +171,8 @@ void pesme(Okruzenje& o) {
     potez(traka, kutija(-1.77f, -0.41f, 1.77f, 0.41f, 0.41f), kObrub, 0.03f);
     ispuna(traka, notaMenija(-1.45f, -0.12f), kKremKuce);
     traka.gameObject().addComponent<engine::BoxCollider>().size = {3.5f, 0.8f, 0.2f};
-    auto& ime = tekstIzTabele(o, "ImePesme", -1, {-0.1f, 0, -0.02f}, &traka.gameObject(), 0.21f, boja(0xffffff), 0, 14, true);
+    // Between the note and the arrow; the main screen fills it with the song playing.
+    auto& ime = tekstIzTabele(o, "ImePesme", -1, {-0.1f, 0, -0.02f}, &traka.gameObject(), 0.18f, boja(0xffffff), 0, 14, true, 2.3f);
     ime.outlineWidth = 0.02f;
     ime.outlineColor = boja(0xa2406e);
     g.ImePesme = &ime;
@@ -203,7 +204,7 @@ void pesme(Okruzenje& o) {
         ispuna(red, notaMenija(-sirina / 2 + 0.3f, -0.12f), boja(0x8a4a84));
         red.gameObject().addComponent<engine::BoxCollider>().size = {sirina, visina - 0.06f, 0.2f};
         tekstIzTabele(o, "Naslov", glavniEkran::brojkeZaPesme[size_t(i)], {0.22f, 0, -0.01f}, &red.gameObject(), 0.2f,
-                      boja(0x5a2c55), 0, 14, true);
+                      boja(0x5a2c55), 0, 14, true, 2.6f);
     }
     auto& poza = meni.addComponent<PadajuciMeni>();
     poza.lista = &lista;
