@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/backend/headless/Script.h"
+#include "game/localization/Jezici.h"
 
 namespace app {
 
@@ -23,6 +24,10 @@ const char* usage() {
            "  --seed N             seed of the random source\n"
            "  --size WxH           the headless screen in pixels (default 540x960)\n"
            "  --trace-sounds       log every sound a sound player starts or stops\n"
+           "  --language NAME      store the language NAME before the run (Engleski, Francuski, Spanski,\n"
+           "                       Ruski, Nemacki, Portugalski, Arapski, Holandski, Srpski, Hrvatski,\n"
+           "                       Malezijski, Turski, Italijanski, Indonezanski, Vietnamski, Grcki,\n"
+           "                       Danski, Tajlandski, Poljski)\n"
            "host (the stand-in for the phone's app around the game):\n"
            "  --channel NAME       the ad channel the host reports (default APK)\n"
            "  --no-ads             no placeholder ads: rewarded videos pay out at once\n"
@@ -33,6 +38,9 @@ const char* usage() {
            "  --mic-caps MIN MAX   the headless microphone's rate range in Hz (0 0: any rate)\n"
            "  --video-seconds S    how long a placeholder video runs (default 5)\n"
            "  --record-dir DIR     where recordings go (default DATA_DIR/recordings)\n"
+           "  --installed-apps IDS the apps on the device, store package ids split by commas\n"
+           "                       (default none: the cat's thought bubbles promote them)\n"
+           "  --no-game-services   the game service cannot be reached: nobody signs in\n"
            "  --help               this text\n";
 }
 
@@ -79,6 +87,16 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
         } else if (a == "--channel") {
             if (!value(v)) return false;
             o.channel = v;
+        } else if (a == "--no-game-services") {
+            o.gameServices = false;
+        } else if (a == "--installed-apps") {
+            if (!value(v)) return false;
+            for (size_t at = 0; at <= v.size();) {
+                size_t comma = v.find(',', at);
+                if (comma == std::string::npos) comma = v.size();
+                if (comma > at) o.installedApps.push_back(v.substr(at, comma - at));
+                at = comma + 1;
+            }
         } else if (a == "--record-dir") {
             if (!value(v)) return false;
             o.recordDir = v;
@@ -152,6 +170,13 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
                 return false;
             }
             o.micCaps = {mn, mx};
+        } else if (a == "--language") {
+            if (!value(v)) return false;
+            if (jezici::indeks(v) < 0) {
+                error = "--language needs one of the game's language names (see --help), not '" + v + "'";
+                return false;
+            }
+            o.language = v;
         } else if (a == "--seed") {
             if (!value(v)) return false;
             uint64_t n = 0;

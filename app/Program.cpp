@@ -17,6 +17,9 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/storage/FolderLock.h"
 #include "engine/storage/Preferences.h"
+#include "game/platform/GPlaySkripta.h"
+#include "game/localization/Jezici.h"
+#include "game/start/Kljucevi.h"
 #include "game/start/TragZvukova.h"
 #include "host/DesktopHost.h"
 #include "scenes/Scenes.h"
@@ -36,6 +39,11 @@ bool prepareEngine(engine::Engine& e, const Options& o, std::string& error) {
     std::filesystem::create_directories(dir, ec);
     // The store reports its own trouble (and carries on in memory); the game goes on either way.
     e.setPrefs(std::make_unique<engine::Preferences>(dir / "prefs.sqlite", &e.log()));
+    if (o.language) {
+        // As the settings screen stores a choice: the name and its place in the settings' list.
+        Kljuc::jezik.set(e.prefs(), *o.language);
+        Kljuc::brojJezika.set(e.prefs(), jezici::indeks(*o.language));
+    }
     DesktopHostSettings host;
     host.channel = o.channel;
     host.ads = o.ads;
@@ -45,11 +53,22 @@ bool prepareEngine(engine::Engine& e, const Options& o, std::string& error) {
     host.micPermission = o.micPermission;
     host.videoSeconds = o.videoSeconds;
     host.recordDir = o.recordDir ? *o.recordDir : dir / "recordings";
+    host.installedApps.insert(o.installedApps.begin(), o.installedApps.end());
+    host.gameServices = o.gameServices;
+    host.games = gameServicesCatalogue();
     DesktopHost::install(e, host);
     answerMicrophoneRequests(e, o);
     scenes::registerAll(e);
     if (o.devScenes) scenes::registerDev(e);
     return true;
+}
+
+GameServicesCatalogue gameServicesCatalogue() {
+    // What the game registered with the service: its leaderboards and achievements.
+    GameServicesCatalogue c;
+    for (const auto& t : GPlaySkripta::tabele()) c.leaderboards.push_back({t.id, t.naslov, t.opis});
+    for (const auto& a : GPlaySkripta::dostignuca()) c.achievements.push_back({a.id, a.naslov, a.opis});
+    return c;
 }
 
 void answerMicrophoneRequests(engine::Engine& e, const Options& o) {
@@ -178,15 +197,17 @@ int runWindowed(const Options& o, std::ostream& out, std::ostream& err) {
         say(err, "cannot open a window (" + error + "); use --headless to run without one");
         return 2;
     }
-    // Real sound and the real microphone; without a sound device the game plays silently.
-    auto speaker = std::make_unique<engine::SdlAudioDevice>();
-    std::string audioError;
-    if (!speaker->open(&audioError)) {
-        e.log().warning("No sound device (" + audioError + "); playing without sound");
-        e.setAudio(std::make_unique<engine::AudioSystem>(nullptr, std::make_unique<engine::SdlMicrophone>()));
-    } else {
-        e.setAudio(std::make_unique<engine::AudioSystem>(std::move(speaker), std::make_unique<engine::SdlMicrophone>()));
-    }
+    // The real microphone, and real sound from the first frame shown on: opening the sound
+    // device can take a while, and until then a null device moves the mixer's sounds along.
+    e.setAudio(std::make_unique<engine::AudioSystem>(nullptr, std::make_unique<engine::SdlMicrophone>()));
+    auto openSpeaker = [&e] {
+        auto speaker = std::make_unique<engine::SdlAudioDevice>(e.audio().device().sharedMixer());
+        std::string audioError;
+        if (speaker->open(&audioError)) e.audio().setDevice(std::move(speaker));
+        else e.log().warning("No sound device (" + audioError + "); playing without sound");
+    };
+    // In real time a frame never waits for a sound still being made: it starts when ready.
+    e.audio().setWaitForClips(false);
     answerMicrophoneRequests(e, o);
 
     engine::SceneRenderer renderer(e);
@@ -196,9 +217,15 @@ int runWindowed(const Options& o, std::ostream& out, std::ostream& err) {
     lo.maxFrames = o.frames;
     lo.maxSeconds = o.seconds;
     lo.screenshot = o.screenshot;
+    lo.startedAt = o.startedAt;
+    lo.afterFirstFrame = openSpeaker;
     engine::DesktopLoop loop(lo);
     std::string why;
-    int code = loop.run(e, window, [&](engine::Image& img, int, int) { renderer.render(img); }, &why);
+    auto draw = [&](int, int) {
+        const engine::Image& picture = renderer.renderFrame();
+        return engine::DesktopLoop::Frame{&picture, renderer.changedRect()};
+    };
+    int code = loop.run(e, window, draw, &why);
     if (code != 0) say(err, why);
     e.prefs().save();
     if (o.dumpPrefs) engine::Driver(e).dumpPrefs(out);

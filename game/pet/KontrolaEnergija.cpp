@@ -8,9 +8,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/TextMesh.h"
 #include "engine/storage/Preferences.h"
-#include "engine/storage/Resources.h"
-#include "engine/text/ArabicShaper.h"
 #include "game/helpers/Tekst.h"
+#include "game/localization/IzgledJezika.h"
 #include "game/pet/KontrolaMacke.h"
 #include "game/platform/Komunikacija.h"
 #include "game/start/Kljucevi.h"
@@ -521,29 +520,15 @@ void KontrolaEnergija::UmanjiEnergijuKupatiloInstant(int kolicina) {
 // ---------------------------------------------------------------- reminders
 
 std::string KontrolaEnergija::tekstPodsetnika(int indeks, const std::string& jezik) {
-    if (!aset.ok()) return {};  // the missing table was reported when it was loaded
-    if (size_t(indeks) >= aset.size()) {
-        log().warning("KontrolaEnergija: reminder table \"" + asetPutanja_ + "\" has no entry " +
-                      std::to_string(indeks));
-        return {};
-    }
-    std::string tekst = aset.text(size_t(indeks));
-    return jezik == "Arapski" ? engine::ArabicShaper::shape(tekst) : tekst;
+    return IzgledJezika::zaPrikaz(aset.tekst(indeks), jezik);
 }
 
 void KontrolaEnergija::napraviPlanPodsetnika() {
     plan_.clear();
     std::string jezik = Kljuc::jezik.get(prefs());
-    asetPutanja_ = "Notifikacije/" + jezik;
-    aset = engine::XmlTable();
-    if (auto xml = resources().loadText(asetPutanja_)) {
-        std::string zasto;
-        aset = engine::XmlTable::parse(*xml, &zasto);
-        if (!aset.ok())
-            log().warning("KontrolaEnergija: reminder table \"" + asetPutanja_ + "\" cannot be read: " + zasto);
-    } else {
-        log().warning("KontrolaEnergija: no reminder table \"" + asetPutanja_ + "\"");
-    }
+    // A language without reminders of its own reads the English ones (logged once).
+    aset = TekstTabela::ucitaj(engine(), "Notifikacije/", jezik);
+    jezik = aset.jezik();
 
     const int sat = time().now().hour();
     const int spavanje = int(energijaSpavacaSoba), igra = int(energijaSobaIgra), hrana = int(energijaKuhinja);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/text/XmlTable.h"
+#include "game/localization/TekstTabela.h"
 
 namespace engine {
 struct Material;
@@ -167,7 +167,6 @@ private:
     bool onResume = false;
     bool popioPotion = false;
     bool onapppause = false;
-    engine::XmlTable aset;        // the reminder table last loaded
-    std::string asetPutanja_;     // ... and where it came from
+    TekstTabela aset;             // the reminder table last loaded
     std::vector<Podsetnik> plan_;
 };

@@ -24,7 +24,8 @@ void prvaScena::podesi(engine::Preferences& p) {
     }
 
     Kljuc::prviput.set(p, 1);
-    Kljuc::jezik.set(p, "Engleski");
+    // English, unless a language was chosen before the first run (the program's --language).
+    if (!Kljuc::jezik.exists(p)) Kljuc::jezik.set(p, "Engleski");
     KontrolaEnergija::tutorijalUklj = true;
     Kljuc::PrviPut.mark(p);
     // Each stamp reads the clock again, as each need is set up in turn.

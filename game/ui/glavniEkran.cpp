@@ -12,8 +12,10 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
 #include "game/helpers/Tekst.h"
+#include "game/localization/IzgledJezika.h"
 #include "game/localization/TekstTabela.h"
 #include "game/pet/KontrolaMacke.h"
+#include "game/pet/Odela.h"
 #include "game/pet/rooms/Potioni.h"
 #include "game/platform/AdManager.h"
 #include "game/platform/Komunikacija.h"
@@ -147,16 +149,7 @@ void glavniEkran::awake() {
 void glavniEkran::start() {
     if (auto* k = SkriptaMacka.get()) k->PodesiDaLiJePrljava();
     if (kontrolaEkrana::izIgrica) UkljuciSobu(Soba::Igra);
-    if (auto* m = Odelo.get()) {
-        std::string put = "Odela/Textura" + std::to_string(Kljuc::odelo.get(prefs()));
-        std::shared_ptr<const engine::Image> slika;
-        if (auto bajtovi = resources().loadBytes(put, {".png"})) {
-            std::string greska;
-            if (auto img = engine::Image::loadPng(*bajtovi, &greska)) slika = std::make_shared<engine::Image>(std::move(*img));
-            else log().warning("Odelo " + put + " nije slika: " + greska);
-        }
-        m->mainTexture = std::move(slika);
-    }
+    if (auto* m = Odelo.get()) m->mainTexture = Odela::ucitaj(resources(), log(), Kljuc::odelo.get(prefs()));
     sakrijOznacene();
 }
 
@@ -735,13 +728,11 @@ void glavniEkran::pustiPesmu(int p, bool bezPlesa) {
     if (p < 0 || p >= int(brojkeZaPesme.size())) return;
     if (p != trenutnaPesma) {
         if (auto* t = ImePesme.get()) {
-            // Read afresh, so the title follows a language change; long titles come with a
-            // smaller scale in the table.
+            // Read afresh, so the title follows a language change, in its language's font and
+            // shape; long titles come with a smaller scale in the table.
             const TekstTabela tabela = TekstTabela::ucitaj(engine());
-            const int unos = brojkeZaPesme[size_t(p)];
-            if (velicinaNaslova_ <= 0) velicinaNaslova_ = t->lineHeight;
-            t->text = tabela.tekst(unos);
-            t->lineHeight = velicinaNaslova_ * tabela.velicina(unos);
+            izgledNaslova_.primeni(*t, tabela.jezik());
+            IzgledJezika::popuni(*t, tabela, brojkeZaPesme[size_t(p)], tabela.jezik(), true);
         }
         stopRoutine("Plejlista");
         trenutnaPesma = p;

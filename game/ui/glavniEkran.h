@@ -12,6 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Color.h"
+#include "game/localization/IzgledJezika.h"
 
 namespace engine {
 class Animator;
@@ -169,5 +170,5 @@ private:
     int randPesme = 0;
     bool kojaAnimPesme = false;
     engine::Color ambijent_ = engine::Color::white();
-    float velicinaNaslova_ = 0;            // the title's size as the scene set it
+    IzgledJezika izgledNaslova_;           // the song title's font for the language
 };

@@ -3,6 +3,7 @@
 // The order objects are made in is the order their components run in.
 #include "engine/animation/Animator.h"
 #include "game/localization/TekstTabela.h"
+#include "game/localization/xmlParser.h"
 #include "game/pet/KontrolaMacke.h"
 #include "game/pet/ugasiOblakGladnaMacka.h"
 #include "game/start/ZvuciSve.h"
@@ -15,6 +16,8 @@
 #include "scenes/main/sounds/Zvuci.h"
 #include "scenes/rooms/Sobe.h"
 #include "scenes/rooms/bedroom/Spavaca.h"
+#include "scenes/main/bubbles/Mehurici.h"
+#include "scenes/services/Servisi.h"
 
 namespace scenes {
 
@@ -59,8 +62,13 @@ GlavnaScena napraviGlavnu(engine::Engine& e) {
     glavni.TamnaSoba = &tama;
     g.glavni = &glavni;
 
+    // The text reader: each piece hands it the texts it makes from the table, and it fills
+    // them all again whenever the language changes.
     const TekstTabela tekstovi = TekstTabela::ucitaj(e);
-    glavna::Okruzenje o{e, glavni, *g.hudCamera, *g.zvuci, tekstovi, g.macka, g};
+    auto& jezik = object(e, "Lokalizacija").addComponent<xmlParser>();
+    jezik.Tekstovi.resize(xmlParser::brojkeZaTekstove.size());
+    g.jezik = &jezik;
+    glavna::Okruzenje o{e, glavni, *g.hudCamera, *g.zvuci, tekstovi, g.macka, g, &jezik};
     glavna::dugmad(o);
     glavna::sobaIgra(o);
     glavna::spavacaSoba(o);
@@ -77,6 +85,10 @@ GlavnaScena napraviGlavnu(engine::Engine& e) {
     glavna::dijaloziPotiona(o, ekrani);
     glavna::perceZaSmeh(o);
     glavna::snimanje(o);
+    // The cat's thought bubbles; the services the start scene leaves (made here when the scene
+    // is opened on its own).
+    glavna::misliMacke(o);
+    servisiIgre(e, nullptr);
     g.ekrani = &ekrani;
     // The play room is the one showing until the main screen picks the starting room.
     for (size_t i = 0; i < 8; ++i) {
@@ -97,9 +109,11 @@ void buildGlavna(engine::Engine& e) { napraviGlavnu(e); }
 
 namespace glavna {
 
-void drzaciSobe(Okruzenje& o, int soba, const char* dugmici, const char* stanje) {
-    o.glavni.SobeDugmiciEkrani[size_t(soba)] = &drzac(o.e, dugmici, nullptr);
-    o.glavni.AktivnaStanja[size_t(soba)] = &object(o.e, stanje);
+DrzaciSobe drzaciSobe(Okruzenje& o, int soba, const char* dugmici, const char* stanje) {
+    DrzaciSobe d{&drzac(o.e, dugmici, nullptr), &object(o.e, stanje)};
+    o.glavni.SobeDugmiciEkrani[size_t(soba)] = d.dugmici;
+    o.glavni.AktivnaStanja[size_t(soba)] = d.stanje;
+    return d;
 }
 
 }  // namespace glavna

@@ -11,6 +11,7 @@ class KontrolaEnergija;
 class ZvuciSve;
 class glavniEkran;
 class kontrolaEkrana;
+class xmlParser;
 namespace engine {
 class Camera;
 class TextMesh;
@@ -37,6 +38,8 @@ struct GlavnaScena {
     engine::GameObject* gameRoom = nullptr;
     engine::GameObject* kovceg = nullptr;
     std::array<engine::GameObject*, 3> pokloni{};
+    // The scene's text reader, holding every text from the table.
+    xmlParser* jezik = nullptr;
 };
 
 GlavnaScena napraviGlavnu(engine::Engine& e);

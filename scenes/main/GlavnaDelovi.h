@@ -14,6 +14,7 @@ class glavniEkran;
 class kontrolaEkrana;
 class TekstTabela;
 class ZvuciSve;
+class xmlParser;
 namespace engine { class Camera; }
 
 namespace scenes::glavna {
@@ -27,6 +28,9 @@ struct Okruzenje {
     const TekstTabela& tekstovi;
     MackaDelovi& macka;
     GlavnaScena& scena;  // what the rooms' own components will be wired to
+    // The main scene's text reader: every text from the table is handed to it, so each follows
+    // a change of language (null: the texts are filled once, as built).
+    xmlParser* jezik = nullptr;
 };
 
 // Where the side columns' rows sit (the main screen only moves buttons sideways).
@@ -62,13 +66,21 @@ void snimanje(Okruzenje& o);                              // rooms/playroom/Soba
 
 // Room `soba`'s holders: one for its own buttons (on the interface layer) and one for its state,
 // which the main screen shows exactly while the room is open (main/Glavna.cpp).
-void drzaciSobe(Okruzenje& o, int soba, const char* dugmici, const char* stanje);
+struct DrzaciSobe {
+    engine::GameObject* dugmici = nullptr;
+    engine::GameObject* stanje = nullptr;
+};
+DrzaciSobe drzaciSobe(Okruzenje& o, int soba, const char* dugmici, const char* stanje);
 
 // --- Shared by the pieces (main/Saveti.cpp) ---
-// A text from the table (entry `indeks`, its size scaled by the entry's scale; -1: empty) on
-// the parent's layer.
+// A text from the table (entry `indeks`, its object scaled by the entry's scale; -1: empty,
+// filled by its owner) on the parent's layer, in a box `sirinaOkvira` of the parent's units
+// wide centred on it, with room for `redova` lines (width 0: no box of its own, only the screen).
 engine::TextMesh& tekstIzTabele(Okruzenje& o, const std::string& name, int indeks, engine::Vec3 at, engine::GameObject* parent,
-                                float velicina, engine::Color boja, int sortingLayer, int sortingOrder, bool podebljano = false);
+                                float velicina, engine::Color boja, int sortingLayer, int sortingOrder, bool podebljano = false,
+                                float sirinaOkvira = 0, int redova = 1);
+// Hands a text built elsewhere (a dialog's) to the text reader as entry `indeks`, in its box.
+void uJezik(Okruzenje& o, engine::TextMesh& t, int indeks, float sirinaOkvira, int redova = 1);
 // A hint: a rounded speech bubble with a text from the table, centred at `at`; the tail
 // points towards `vrh` (local to the bubble's parent). Starts hidden.
 engine::GameObject& savet(Okruzenje& o, const std::string& name, int indeks, engine::Vec3 at, float sirina,

@@ -2,19 +2,42 @@
 #include <cmath>
 
 #include "engine/animation/Animation.h"
+#include "game/localization/IzgledJezika.h"
 #include "game/localization/TekstTabela.h"
+#include "game/localization/xmlParser.h"
 #include "scenes/draw/Crtez.h"
+#include "scenes/draw/OkvirTeksta.h"
 #include "scenes/main/GlavnaDelovi.h"
 
 namespace scenes::glavna {
 
 using namespace crtez;
 
+void uJezik(Okruzenje& o, engine::TextMesh& t, int indeks, float sirinaOkvira, int redova) {
+    okvirTeksta(t, sirinaOkvira, redova);
+    if (indeks < 0) return;
+    // Filled at once, so a text is right even before the reader runs (and in scenes without one).
+    IzgledJezika::popuni(t, o.tekstovi, indeks, o.tekstovi.jezik(), true);
+    xmlParser* r = o.jezik;
+    if (!r) return;
+    // The first free slot that shows this entry, else one more of the reader's other texts.
+    if (r->Tekstovi.size() < xmlParser::brojkeZaTekstove.size()) r->Tekstovi.resize(xmlParser::brojkeZaTekstove.size());
+    for (size_t i = 0; i < xmlParser::brojkeZaTekstove.size(); ++i) {
+        if (xmlParser::brojkeZaTekstove[i] == indeks && !r->Tekstovi[i]) {
+            r->Tekstovi[i] = &t;
+            return;
+        }
+    }
+    r->dodatniTekstovi.push_back(&t);
+    r->dodatniBrojevi.push_back(indeks);
+}
+
 engine::TextMesh& tekstIzTabele(Okruzenje& o, const std::string& name, int indeks, engine::Vec3 at, engine::GameObject* parent,
-                                float velicina, engine::Color boja, int sortingLayer, int sortingOrder, bool podebljano) {
-    return natpis(o.e, name, parent, at, indeks >= 0 ? o.tekstovi.tekst(indeks) : std::string(),
-                  velicina * (indeks >= 0 ? o.tekstovi.velicina(indeks) : 1.0f), boja, podebljano ? "bold" : "normal",
-                  sortingLayer, sortingOrder);
+                                float velicina, engine::Color boja, int sortingLayer, int sortingOrder, bool podebljano,
+                                float sirinaOkvira, int redova) {
+    auto& t = natpis(o.e, name, parent, at, {}, velicina, boja, podebljano ? "bold" : "normal", sortingLayer, sortingOrder);
+    uJezik(o, t, indeks, sirinaOkvira, redova);
+    return t;
 }
 
 engine::GameObject& savet(Okruzenje& o, const std::string& name, int indeks, engine::Vec3 at, float sirina,
@@ -35,7 +58,7 @@ engine::GameObject& savet(Okruzenje& o, const std::string& name, int indeks, eng
     oblik(s, rep, kKremKuce, kObrub, 0.05f);
     oblik(s, kutija(-w / 2, -h / 2, w / 2, h / 2, h / 2), kKremKuce, kObrub, 0.05f);
     ispuna(s, rep, kKremKuce);  // covers the outline where the tail meets the body
-    tekstIzTabele(o, "Tekst", indeks, {0, 0, -0.01f}, &koren, 0.24f, boja(0x6a3b2a), kSlojSavet, 2, true);
+    tekstIzTabele(o, "Tekst", indeks, {0, 0, -0.01f}, &koren, 0.24f, boja(0x6a3b2a), kSlojSavet, 2, true, w - 0.3f);
     // A gentle bob so the eye finds it.
     auto clip = std::make_shared<engine::AnimationClip>();
     clip->name = "Lebdi";

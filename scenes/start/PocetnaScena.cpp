@@ -2,14 +2,17 @@
 // that lead to the main scene.
 #include "game/platform/Adinit.h"
 #include "game/platform/Komunikacija.h"
+#include "game/localization/xmlPrvaScena.h"
 #include "game/start/FakeLoader.h"
 #include "game/start/RealLoader.h"
 #include "game/start/prvaScena.h"
 #include "scenes/Scenes.h"
 #include "scenes/draw/Crtez.h"
+#include "scenes/draw/OkvirTeksta.h"
 #include "scenes/main/buttons/Dugme.h"
 #include "scenes/main/cat/Macka.h"
 #include "scenes/rooms/Sobe.h"
+#include "scenes/services/Servisi.h"
 
 namespace scenes {
 
@@ -46,8 +49,19 @@ void buildPrvaScena(engine::Engine& e) {
     auto& fakeOkvir = okvir(e, "LoaderOkvir", {0, -4.25f, -1});
     fakeOkvir.setParent(&loader, false);
     auto& fakeTraka = traka(e, "LoaderBar", &fakeOkvir, boja(0xf29a4a));
-    // The continue button: a big round button with the play room's ball.
-    auto& dugmeNastavi = dugme(e, "ContinueButton", Ikona::SobaIgra, {0, -4.25f, -1}, nullptr, 1.4f);
+    // "Loading..." over the bar, and the continue button that takes the bar's place: a wide
+    // pill with its label.
+    auto& ucitava = natpis(e, "LoaderTekst", &fakeOkvir, {0, 0.47f, -0.02f}, {}, 0.3f, boja(0x6a3b2a), "bold", kSlojIspred, 12);
+    ucitava.outlineWidth = 0.035f;
+    ucitava.outlineColor = boja(0xfff6e8);
+    okvirTeksta(ucitava, 4.1f);
+    auto& koren = object(e, "Nastavi", {0, -4.25f, -1});
+    constexpr float kSirinaNastavi = 3.2f;
+    auto& nastavi = sirokoDugme(e, "ContinueButton", {}, koren, {}, kSirinaNastavi);
+    okvirTeksta(nastavi, sirinaNatpisa(kSirinaNastavi));
+    auto& dugmeNastavi = *nastavi.gameObject().parent();
+    postaviSloj(koren, kSlojInterfejs);
+    naSortingSloj(koren, kSlojIspred);
     dugmeNastavi.setActive(false);
     auto& fake = loader.addComponent<FakeLoader>();
     fake.HudCamera = &hudCam;
@@ -67,6 +81,12 @@ void buildPrvaScena(engine::Engine& e) {
     fake.loaderPravi = &pravi;
     loader.setActive(false);
 
+    // The scene's texts in the stored language.
+    auto& jezik = object(e, "Lokalizacija").addComponent<xmlPrvaScena>();
+    jezik.TextContinue = &nastavi;
+    jezik.otherTexts = {&ucitava};
+    jezik.indexes = {224};
+
     engine::GameObject& kom = object(e, "Komunikacija");
     auto& start = kom.addComponent<prvaScena>();
     auto& bridge = kom.addComponent<Komunikacija>();
@@ -76,6 +96,8 @@ void buildPrvaScena(engine::Engine& e) {
 
     // The ad manager starts with the game and makes its start-up calls to the host.
     object(e, "AdInit").addComponent<Adinit>();
+    // The native ads, the game service and the development aids, kept from here on.
+    servisiIgre(e, &bridge);
 }
 
 }  // namespace scenes

@@ -1,14 +1,19 @@
 #include "support/GameStatics.h"
 
+#include "game/helpers/SortingSlojevi.h"
 #include "game/minigames/jump/HolderPrekidaciPlatforme.h"
 #include "game/minigames/jump/Pudla.h"
 #include "game/minigames/jump/SveKoske.h"
 #include "game/pet/KontrolaEnergija.h"
 #include "game/pet/KontrolaMacke.h"
+#include "game/helpers/DebugText.h"
+#include "game/helpers/ScreenShot.h"
 #include "game/pet/slotHranaRandom.h"
 #include "game/pet/slotHranaRandom1.h"
 #include "game/pet/slotHranaRandom2.h"
 #include "game/pet/rooms/spavacaSoba.h"
+#include "game/platform/AdMobNativeAd.h"
+#include "game/platform/ThinkBubbles.h"
 #include "game/platform/AdManager.h"
 #include "game/platform/CheckTouch.h"
 #include "game/platform/Komunikacija.h"
@@ -27,6 +32,11 @@ void resetGameStatics() {
     _GameStart::resetStatics();
     AdManager::resetStatics();
     TragZvukova::resetStatics();
+    ThinkBubbles::resetStatics();
+    AdMobNativeAd::resetStatics();
+    ScreenShot::resetStatics();
+    DebugText::resetStatics();
+    SortingSlojevi::ponisti();
     slotHranaRandom::HranaPrva = slotHranaRandom1::HranaDruga = slotHranaRandom2::HranaTreca = 0;
     // The jump game.
     Pudla::resetStatics();

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Gui.h"
 #include "engine/render/Renderer.h"
+#include "game/localization/IzgledJezika.h"
 #include "game/localization/TekstTabela.h"
 #include "game/pet/KontrolaEnergija.h"
 #include "game/platform/Komunikacija.h"
@@ -188,7 +189,8 @@ void ColliderClickToggleFeedback::update() {
 
 void ColliderClickToggleFeedback::ShowLowSatietyTip() {
     if (lowSatietyTipTextIndex >= 0) {
-        std::string t = TekstTabela::ucitaj(engine()).tekst(lowSatietyTipTextIndex);
+        const TekstTabela tabela = TekstTabela::ucitaj(engine());
+        std::string t = IzgledJezika::zaPrikaz(tabela.tekst(lowSatietyTipTextIndex), tabela.jezik());
         if (!t.empty()) lowSatietyTipMessage = std::move(t);
     }
     lowSatietyTipUntilTime_ = time().unscaledTime() + std::max(lowSatietyTipDuration, 0.2f);

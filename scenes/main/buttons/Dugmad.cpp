@@ -43,6 +43,8 @@ engine::GameObject& napravi(engine::Engine& e, const std::string& name, Ikona ic
     return o;
 }
 
+constexpr Color kZeleno = boja(0x58c46a), kZelenoTamno = boja(0x379a4c);
+
 }  // namespace
 
 engine::GameObject& dugme(engine::Engine& e, const std::string& name, Ikona icon, engine::Vec3 at,
@@ -61,6 +63,24 @@ engine::GameObject& ikona(engine::Engine& e, const std::string& name, Ikona icon
     s.gameObject().setLocalScale({radius, radius, 1});
     nacrtajIkonu(s, icon);
     return s.gameObject();
+}
+
+engine::TextMesh& sirokoDugme(engine::Engine& e, const std::string& ime, const std::string& tekst, engine::GameObject& parent,
+                              engine::Vec3 at, float sirina) {
+    const float w = sirina, h = 0.82f, r = h / 2;
+    auto& o = object(e, ime, at, &parent);
+    o.addComponent<engine::BoxCollider>().size = {w, h, 0.3f};
+    o.addComponent<engine::Animation>().addClip(engine::AnimationClip::buttonPress("click_Button"));
+    auto& s = noviCrtez(e, "Podloga", &o, {}, 0, 10);
+    ispuna(s, kutija(-w / 2 + 0.08f, -h / 2 - 0.1f, w / 2 - 0.08f, -h / 2 + 0.06f, 0.08f), boja(0x3a2010, 0.18f));
+    oblik(s, kutija(-w / 2, -h / 2 - 0.06f, w / 2, h / 2 - 0.06f, r), kZelenoTamno, kObrub, 0.035f);
+    oblik(s, kutija(-w / 2, -h / 2, w / 2, h / 2, r), uspravno(-h / 2, kZeleno, h / 2, boja(0x8ee08f)), kKremKuce, 0.05f);
+    ispuna(s, kutija(-w / 2 + 0.25f, 0.05f, w / 2 - 0.25f, h / 2 - 0.1f, 0.16f),
+           uspravno(0.05f, boja(0xffffff, 0.05f), h / 2 - 0.1f, boja(0xffffff, 0.5f)));
+    auto& t = natpis(e, "Natpis", &o, {0, -0.02f, -0.02f}, tekst, 0.36f, Color::white(), "bold", 0, 30);
+    t.outlineWidth = 0.03f;
+    t.outlineColor = kZelenoTamno;
+    return t;
 }
 
 }  // namespace scenes

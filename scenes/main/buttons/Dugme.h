@@ -10,6 +10,7 @@ namespace engine {
 class Engine;
 class GameObject;
 class ShapeRenderer;
+class TextMesh;
 }  // namespace engine
 
 namespace scenes {
@@ -52,6 +53,13 @@ engine::GameObject& dugme(engine::Engine& e, const std::string& name, Ikona icon
                           engine::GameObject* parent, float size = 0.9f);
 engine::GameObject& istaknutoDugme(engine::Engine& e, const std::string& name, Ikona icon, engine::Vec3 at,
                                    engine::GameObject* parent, float size = 0.9f);
+// A wide green pill button named `ime`, `sirina` x 0.82 units, with the label `tekst` (the
+// returned text, drawn above the face at order 30); it squashes when pressed ("click_Button").
+// Its label has sirinaNatpisa(sirina) across, clear of the rounded ends.
+inline constexpr float kSirinaSirokogDugmeta = 2.7f;
+constexpr float sirinaNatpisa(float sirina = kSirinaSirokogDugmeta) { return sirina - 0.3f; }
+engine::TextMesh& sirokoDugme(engine::Engine& e, const std::string& ime, const std::string& tekst, engine::GameObject& parent,
+                              engine::Vec3 at, float sirina = kSirinaSirokogDugmeta);
 // Just the icon, about 2 * `radius` across, on a new object on its parent's layer (no
 // collider): for pictures that switch inside a button.
 engine::GameObject& ikona(engine::Engine& e, const std::string& name, Ikona icon, engine::Vec3 at,

@@ -53,12 +53,14 @@ engine::GameObject& kartica(Okruzenje& o, const Kartica& k, engine::GameObject* 
     engine::Path traka;
     traka.addRoundedRect({-w / 2 + 0.18f, vrh - 1.0f, w - 0.36f, 0.78f}, 0.39f);
     oblik(s, traka, k.boja, kKremKuce, 0.05f);
-    auto& naslov = tekstIzTabele(o, "Naslov", k.naslov, {0, vrh - 0.61f, -0.02f}, &karta, 0.42f, boja(0xffffff), kSlojEkran, 3, true);
+    // The title keeps clear of the close button on the band's right end.
+    auto& naslov = tekstIzTabele(o, "Naslov", k.naslov, {0, vrh - 0.61f, -0.02f}, &karta, 0.4f, boja(0xffffff), kSlojEkran, 3,
+                                 true, w - 1.0f);
     naslov.outlineWidth = 0.03f;
     naslov.outlineColor = k.boja.lerp(engine::Color::black(), 0.45f);
     for (size_t i = 0; i < k.redovi.size(); ++i)
         tekstIzTabele(o, "Red" + std::to_string(i + 1), k.redovi[i], {0, vrh - 1.5f - kRedRazmak * float(i), -0.02f}, &karta,
-                      0.27f, boja(0x6a3b2a), kSlojEkran, 3);
+                      0.25f, boja(0x6a3b2a), kSlojEkran, 3, false, w - 0.4f);
 
     auto& x = dugme(o.e, k.zatvori, Ikona::Zatvori, {w / 2 - 0.2f, vrh - 0.1f, -0.3f}, &koren, 0.8f);
     naSortingSloj(x, kSlojEkran);
@@ -87,7 +89,7 @@ void ekrani(Okruzenje& o, kontrolaEkrana& kontrola) {
     // Screens 1 and 5 are "no overlay": the room itself.
     auto& pocetni = object(o.e, "EkranPocetni", {}, koren);
     auto& igra = object(o.e, "EkranSobaIgra", {}, koren);
-    auto& kako = kartica(o, {"HowToPlayEkran", 2, {20, 21, 22, 23, 24, 25, 26, 27, 28, 29}, "HowToPlayDuugmmeClose", V::Dodatni, 1, plava}, koren);
+    auto& kako = kartica(o, {"HowToPlayEkran", 2, {19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29}, "HowToPlayDuugmmeClose", V::Dodatni, 1, plava}, koren);
     auto& deli = kartica(o, {"ShareContactEkran", 4, {}, "ContactDuugmmeClose", V::Dodatni, 1, zelena}, koren);
     auto& mini = kartica(o, {"MiniGamesEkran", 39, {}, "MiniDuugmmeClose", V::Dodatni, 5, zuta}, koren);
     auto& podesavanja = kartica(o, {"SettingsGlavniEkran", 0, {}, "DuugmmeClose", V::Podesavanja, 0, ljubicasta}, koren);
@@ -101,7 +103,7 @@ void ekrani(Okruzenje& o, kontrolaEkrana& kontrola) {
     auto& pokrivac = object(o.e, "Splash", {0, 0, -6});
     pokrivac.setLayer(kSlojInterfejs);
     ispuna(crtezNa(pokrivac, kSlojPokrivac, 0), kutija(-20, -20, 20, 20), sjaj(0, 0.5f, 7, boja(0x3b4a8c), boja(0x1b1f45)));
-    tekstIzTabele(o, "Naslov", 59, {0, 0.4f, -0.01f}, &pokrivac, 0.8f, boja(0xfff1c9), kSlojPokrivac, 2, true);
+    tekstIzTabele(o, "Naslov", 59, {0, 0.4f, -0.01f}, &pokrivac, 0.8f, boja(0xfff1c9), kSlojPokrivac, 2, true, 5.2f);
     blokada(o.e, pokrivac, "blokadaSplash");
     pokrivac.setActive(false);
     o.glavni.splash = &pokrivac;

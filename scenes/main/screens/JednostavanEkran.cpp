@@ -10,7 +10,6 @@ bool& JednostavanEkran::zastavica() const {
     switch (vrsta) {
     case Vrsta::Podesavanja: return KontrolaMacke::AktivanSettingsEkran;
     case Vrsta::Muzika: return KontrolaMacke::MuzickaSoba;
-    case Vrsta::Klavir: return KontrolaMacke::klavirSoba;
     case Vrsta::Dodatni: break;
     }
     return KontrolaMacke::aktivnidodatniekrani;

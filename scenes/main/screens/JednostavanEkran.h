@@ -2,7 +2,7 @@
 // A simple overlay screen of the main scene, for the screens whose own menus are still to
 // come: while it shows it raises the flag the rest of the game reads for that kind of screen
 // (so the back key does not quit and the cat does not sulk under it), and its close button or
-// the back key takes it down. Also used, with no button, to flag the songs and piano rooms open.
+// the back key takes it down. Also used, with no button, to flag the songs room open.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -19,7 +19,6 @@ public:
         Podesavanja,  // the settings: closed by the main screen ("DuugmmeClose", the back key)
         Dodatni,      // any other full screen or dialog
         Muzika,       // the songs room
-        Klavir,       // the piano room
     };
     Vrsta vrsta = Vrsta::Dodatni;
     engine::Ref<engine::Camera> HudCamera;

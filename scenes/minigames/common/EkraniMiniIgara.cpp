@@ -4,10 +4,10 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/render/TextMesh.h"
-#include "game/localization/TekstTabela.h"
+#include "game/localization/IzgledJezika.h"
+#include "game/localization/uniqueLocalization.h"
 #include "game/minigames/common/YouWon.h"
 #include "scenes/draw/Crtez.h"
-#include "scenes/minigames/common/JezikTeksta.h"
 
 namespace scenes::miniigre {
 
@@ -54,20 +54,17 @@ engine::GameObject& koren(engine::Engine& e, const std::string& ime) {
 
 }  // namespace
 
-NatpisiDugmadi natpisiDugmadi(engine::Engine& e) {
-    const TekstTabela t = TekstTabela::ucitaj(e, "Lokalizacija/Interfejs/");
-    // The interface table's button entries are shown on one line.
-    auto red = [&](int i) {
-        std::string s = t.tekst(i);
-        std::replace(s.begin(), s.end(), '\n', ' ');
-        return s;
-    };
-    return {red(104), red(105), red(106), red(107), red(108), t.jezik()};
+TekstTabela interfejs(engine::Engine& e) { return TekstTabela::ucitaj(e, "Lokalizacija/Interfejs/"); }
+
+void popuniNatpis(engine::TextMesh& t, const TekstTabela& tabela, int unos) {
+    IzgledJezika().primeni(t, tabela.jezik());
+    IzgledJezika::popuni(t, tabela, unos, tabela.jezik(), true);
+    if (unos >= uniqueLocalization::kJedanRedOd && unos <= uniqueLocalization::kJedanRedDo)
+        std::replace(t.text.begin(), t.text.end(), '\n', ' ');
 }
 
-engine::GameObject& dugmeSaNatpisom(engine::Engine& e, const std::string& ime, const std::string& tekst,
-                                    const std::string& jezik, engine::Vec3 at, engine::GameObject* parent, Color c,
-                                    float sirina) {
+engine::GameObject& dugmeSaNatpisom(engine::Engine& e, const std::string& ime, const TekstTabela& tabela, int unos,
+                                    engine::Vec3 at, engine::GameObject* parent, Color c, Natpisi& natpisi, float sirina) {
     auto& o = object(e, ime, at, parent);
     o.setLayer(kSlojInterfejs);
     const float w = sirina / 2, h = 0.36f;
@@ -79,24 +76,25 @@ engine::GameObject& dugmeSaNatpisom(engine::Engine& e, const std::string& ime, c
     auto& t = natpis(e, "Natpis", &o, {0, 0, -0.02f}, "", 0.34f, boja(0xffffff), "bold", kSlojEkran, 5);
     t.outlineWidth = 0.03f;
     t.outlineColor = tamnije(c, 0.55f);
-    uJeziku(t, tekst, jezik);
+    popuniNatpis(t, tabela, unos);
+    natpisi.emplace_back(&t.gameObject(), unos);
     return o;
 }
 
-EkranPauze ekranPauze(engine::Engine& e, const std::string& ime, const NatpisiDugmadi& n) {
+EkranPauze ekranPauze(engine::Engine& e, const std::string& ime, const TekstTabela& tabela, Natpisi& natpisi) {
     auto& k = koren(e, ime);
     const float h = 4.6f;
     const Color plava = boja(0x6fa8e8);
     auto& kartica = karta(e, k, h, plava);
     EkranPauze out{&k, &naslovKarte(e, kartica, h, plava)};
-    dugmeSaNatpisom(e, "Resume", n.nastavi, n.jezik, {0, 0.6f, -0.3f}, &k, boja(0x7cc47a));
-    dugmeSaNatpisom(e, "Restart", n.ponovo, n.jezik, {0, -0.4f, -0.3f}, &k, boja(0xf2b84a));
-    dugmeSaNatpisom(e, "Quit", n.izlaz, n.jezik, {0, -1.4f, -0.3f}, &k, boja(0xf27f7f));
+    dugmeSaNatpisom(e, "Resume", tabela, kNastavi, {0, 0.6f, -0.3f}, &k, boja(0x7cc47a), natpisi);
+    dugmeSaNatpisom(e, "Restart", tabela, kPonovo, {0, -0.4f, -0.3f}, &k, boja(0xf2b84a), natpisi);
+    dugmeSaNatpisom(e, "Quit", tabela, kIzlaz, {0, -1.4f, -0.3f}, &k, boja(0xf27f7f), natpisi);
     k.setActive(false);
     return out;
 }
 
-EkranKraja ekranKraja(engine::Engine& e, const std::string& ime, const NatpisiDugmadi& n) {
+EkranKraja ekranKraja(engine::Engine& e, const std::string& ime, const TekstTabela& tabela, Natpisi& natpisi) {
     auto& k = koren(e, ime);
     const float h = 6.2f;
     const Color narandzasta = boja(0xf29a4a);
@@ -112,9 +110,9 @@ EkranKraja ekranKraja(engine::Engine& e, const std::string& ime, const NatpisiDu
     out.skor = &natpis(e, "ScoreText", &kartica, {0.95f, 1.25f, -0.02f}, "0", 0.5f, boja(0xe0701c), "bold", kSlojEkran, 3);
     out.oznakaNajboljeg = &natpis(e, "OznakaNajbolji", &kartica, {-0.75f, 0.35f, -0.02f}, "", 0.34f, kMastilo, "bold", kSlojEkran, 3);
     out.najbolji = &natpis(e, "HighScoreText", &kartica, {0.95f, 0.35f, -0.02f}, "0", 0.5f, boja(0xb0802a), "bold", kSlojEkran, 3);
-    dugmeSaNatpisom(e, "Restart", n.igrajPonovo, n.jezik, {0, -0.75f, -0.3f}, &k, boja(0x7cc47a));
-    dugmeSaNatpisom(e, "LeaderBoardSve", n.rang, n.jezik, {0, -1.7f, -0.3f}, &k, boja(0x6fa8e8));
-    dugmeSaNatpisom(e, "Quit", n.izlaz, n.jezik, {0, -2.65f, -0.3f}, &k, boja(0xf27f7f));
+    dugmeSaNatpisom(e, "Restart", tabela, kIgrajPonovo, {0, -0.75f, -0.3f}, &k, boja(0x7cc47a), natpisi);
+    dugmeSaNatpisom(e, "LeaderBoardSve", tabela, kRang, {0, -1.7f, -0.3f}, &k, boja(0x6fa8e8), natpisi);
+    dugmeSaNatpisom(e, "Quit", tabela, kIzlaz, {0, -2.65f, -0.3f}, &k, boja(0xf27f7f), natpisi);
     k.setActive(false);
     return out;
 }

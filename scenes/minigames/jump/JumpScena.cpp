@@ -13,6 +13,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "game/localization/TekstTabela.h"
+#include "game/localization/XMLJump.h"
+#include "game/localization/uniqueLocalization.h"
 #include "game/minigames/common/KrajIgrice.h"
 #include "game/minigames/jump/HudSkripta.h"
 #include "game/minigames/jump/KliktanjeNaPlatforme.h"
@@ -26,13 +28,12 @@
 #include "game/minigames/jump/Pudla.h"
 #include "scenes/draw/Crtez.h"
 #include "scenes/minigames/common/EkraniMiniIgara.h"
-#include "scenes/minigames/common/JezikTeksta.h"
 #include "scenes/minigames/jump/Jump.h"
 #include "scenes/minigames/jump/JumpDelovi.h"
 #include "scenes/minigames/jump/JumpPokreti.h"
-#include "scenes/minigames/jump/JumpTekstovi.h"
 #include "scenes/minigames/jump/StreliceKontrola.h"
 #include "scenes/minigames/jump/ZvuciSkoka.h"
+#include "scenes/services/Servisi.h"
 
 namespace scenes {
 
@@ -78,14 +79,18 @@ void pozadina(engine::Engine& e, engine::GameObject& kamera, NeboPoVisini& nebo,
     }
 }
 
-// A panel at the top of the HUD: a label from the interface table and the number under it.
+// A panel at the top of the HUD: the label of interface entry `unos` and the number under it.
 engine::TextMesh& tabla(engine::Engine& e, const std::string& ime, engine::GameObject& hud, engine::Vec3 at,
-                        const std::string& oznaka, const std::string& jezik, const char* imeBroja, const char* pocetni) {
+                        const TekstTabela& tabela, int unos, miniigre::Natpisi& natpisi, const char* imeBroja,
+                        const char* pocetni) {
     auto& o = slika(e, ime, &hud, at, tablaHuda(), 0, 8);
     auto& t = natpis(e, "Oznaka", &o, {0, 0.15f, -0.01f}, "", 0.2f, boja(0x9a6a4a), "bold", 0, 9);
-    miniigre::uJeziku(t, oznaka, jezik);
+    miniigre::popuniNatpis(t, tabela, unos);
+    natpisi.emplace_back(&t.gameObject(), unos);
     return natpis(e, imeBroja, &o, {0, -0.08f, -0.01f}, pocetni, 0.34f, boja(0xe0701c), "bold", 0, 9);
 }
+
+constexpr int kOznakaPoena = 112, kOznakaVisine = 113;  // "Score", "Height" of the interface table
 
 engine::GameObject& dugmeHuda(engine::Engine& e, const std::string& ime, engine::GameObject& hud, engine::Vec3 at,
                               const GotovaSlika& s, float velicina, bool okreni = false) {
@@ -114,9 +119,10 @@ void buildJump(engine::Engine& e) {
     auto& zvukGazenje = izvor(object(e, "ZvukGazenje"), zvuci.gazenje);
 
     // The cards, before the cat (see the top).
-    const miniigre::NatpisiDugmadi natpisi = miniigre::natpisiDugmadi(e);
-    const miniigre::EkranPauze pauza = miniigre::ekranPauze(e, "PauzaEkran", natpisi);
-    const miniigre::EkranKraja kraj = miniigre::ekranKraja(e, "GameOverEkran", natpisi);
+    const TekstTabela interfejs = miniigre::interfejs(e);
+    miniigre::Natpisi natpisi;
+    const miniigre::EkranPauze pauza = miniigre::ekranPauze(e, "PauzaEkran", interfejs, natpisi);
+    const miniigre::EkranKraja kraj = miniigre::ekranKraja(e, "GameOverEkran", interfejs, natpisi);
     auto& krajIgrice = kraj.koren->addComponent<KrajIgrice>();
     krajIgrice.KojaIgrica = 0;  // the jump game's leaderboard
     krajIgrice.imeIgre = "Jump";
@@ -125,9 +131,8 @@ void buildJump(engine::Engine& e) {
     // The HUD: the score and the height, the pause button, the arrows.
     auto& hud = object(e, "HUD");
     hud.setLayer(kSlojInterfejs);
-    const TekstTabela interfejs = TekstTabela::ucitaj(e, "Lokalizacija/Interfejs/");
-    auto& poeni = tabla(e, "TablaPoeni", hud, {-1.6f, 4.4f, 0}, interfejs.tekst(112), interfejs.jezik(), "PoeniText", "0");
-    auto& visina = tabla(e, "TablaVisina", hud, {0.55f, 4.4f, 0}, interfejs.tekst(113), interfejs.jezik(), "VisinaText", "0.00");
+    auto& poeni = tabla(e, "TablaPoeni", hud, {-1.6f, 4.4f, 0}, interfejs, kOznakaPoena, natpisi, "PoeniText", "0");
+    auto& visina = tabla(e, "TablaVisina", hud, {0.55f, 4.4f, 0}, interfejs, kOznakaVisine, natpisi, "VisinaText", "0.00");
     dugmeHuda(e, "PauzaDugme", hud, {2.2f, 4.4f, -0.1f}, dugmePauza(), 0.84f);
     auto& levo = dugmeHuda(e, StreliceKontrola::kLevo, hud, {-1.75f, -4.0f, -0.1f}, dugmeStrelica(), 1.3f);
     auto& desno = dugmeHuda(e, StreliceKontrola::kDesno, hud, {1.75f, -4.0f, -0.1f}, dugmeStrelica(), 1.3f, true);
@@ -230,11 +235,16 @@ void buildJump(engine::Engine& e) {
     prati.Kuche = &macka;
 
     object(e, "KliktanjeNaPlatforme").addComponent<KliktanjeNaPlatforme>();
+    // The game services (the leaderboard, the play counter), when the game starts right here.
+    servisiIgre(e, nullptr);
 
-    // The texts of the mini-games table, in the reader's slot order.
-    auto& citac = object(e, "XMLJump").addComponent<JumpTekstovi>();
+    // The texts of the mini-games table, in the reader's slot order, and the interface table's
+    // for a language chosen later.
+    auto& citac = object(e, "XMLJump").addComponent<XMLJump>();
     citac.Tekstovi = {kraj.naslov, kraj.oznakaSkora, kraj.oznakaNajboljeg, pauza.naslov, &savetStrelice};
     for (engine::TextMesh* t : nivo.saveti) citac.Tekstovi.emplace_back(t);
+    auto& opsti = object(e, "uniqueLocalization").addComponent<uniqueLocalization>();
+    for (auto [o, unos] : natpisi) opsti.texts.push_back({o, unos});
 }
 
 }  // namespace scenes

@@ -2,10 +2,13 @@
 // with the potion's stars, the hints that point at the switch, and the room's state object
 // "SpavanjeRoom" with the cat asleep on the bed and its floating Z letters; then the room's own
 // component and its two potion dialogs.
+#include <utility>
+
 #include "game/ui/glavniEkran.h"
 #include "game/ui/kontrolaEkrana.h"
 #include "scenes/draw/Crtez.h"
 #include "scenes/main/GlavnaDelovi.h"
+#include "scenes/main/buttons/Dugme.h"
 #include "scenes/rooms/bedroom/SkrivaMacku.h"
 #include "scenes/rooms/bedroom/Spavaca.h"
 
@@ -35,9 +38,9 @@ void spavacaSoba(Okruzenje& o) {
     const engine::Vec3 vrh = prekidacMesto + engine::Vec3{0.5f, 0, 0};
     const engine::Vec3 oblacic{0.1f, kRed[1] - 0.1f, -1};
     const engine::Vec3 kVrhStrelice{-1.85f, kRed[1] - 0.4f, -1};
-    g.SobeTutorijali[9] = &savet(o, "TutorijalSpavanje", 76, oblacic, 2.9f, vrh, &dugmici);
+    g.SobeTutorijali[9] = &savet(o, "TutorijalSpavanje", 76, oblacic, 3.1f, vrh, &dugmici);
     auto& budjenje = drzac(o.e, "TutorijalBudjenje", &dugmici);
-    savet(o, "Oblacic", 75, oblacic, 2.1f, vrh, &budjenje).setActive(true);
+    savet(o, "Oblacic", 75, oblacic, 2.4f, vrh, &budjenje).setActive(true);
     strelica(o.e, "Strelica", kVrhStrelice, 140, &budjenje).setActive(true);
     budjenje.setActive(false);
     g.SobeTutorijali[13] = &budjenje;
@@ -46,7 +49,7 @@ void spavacaSoba(Okruzenje& o) {
 
     // The room's state: the bedroom's own component sits on "SpavanjeRoom".
     auto& soba = object(o.e, "SpavanjeRoom");
-    auto& spava = macaSpava(o.e, kKrevetSpavac, &soba);
+    auto& spava = macaSpava(o.e, kKrevetSpavac, &soba, "SpavanjeGame", o.macka.odelo);
     spava.addComponent<SkrivaMacku>().macka = o.macka.koren;
     o.scena.slovaZ = &slovaZ(o.e, kKrevetSlovaZ - kKrevetSpavac, &spava);
     spava.setActive(false);
@@ -64,12 +67,19 @@ void opremaSpavace(Okruzenje& o) {
 
 void dijaloziPotiona(Okruzenje& o, kontrolaEkrana& kontrola) {
     // The potion offer and the thanks for a watched video.
-    Dijalog ponuda = napraviWatchVideoDijalog(o.e, {64, 61, 58}, nullptr);
+    constexpr TekstoviDijaloga kPonuda{64, 61, 58}, kHvala{62, 63, 13};
+    Dijalog ponuda = napraviWatchVideoDijalog(o.e, kPonuda, nullptr);
     opremiWatchVideoDijalog(o.e, *ponuda.koren, &o.hud, &o.zvuci);
     o.glavni.watchVideoEkarn = ponuda.koren;
-    Dijalog hvala = napraviWatchedVideoDijalog(o.e, {62, 63, 13}, nullptr);
+    Dijalog hvala = napraviWatchedVideoDijalog(o.e, kHvala, nullptr);
     opremiWatchedVideoDijalog(o.e, *hvala.koren, &o.hud, &o.zvuci);
     kontrola.odgledaoVideo = hvala.koren;
+    // Their texts follow the language with the rest of the scene.
+    for (auto [d, t] : {std::pair{&ponuda, kPonuda}, std::pair{&hvala, kHvala}}) {
+        uJezik(o, *d->naslov, t.naslov, kSirinaNaslovaDijaloga);
+        uJezik(o, *d->poruka, t.poruka, kSirinaPorukeDijaloga, 2);
+        uJezik(o, *d->dugme, t.dugme, sirinaNatpisa());
+    }
 }
 
 }  // namespace scenes::glavna

@@ -2,7 +2,6 @@
 // header, the potion bottle, the message, a wide green button and a round close button.
 #include <array>
 
-#include "engine/animation/Animation.h"
 #include "engine/physics/Collider.h"
 #include "game/localization/TekstTabela.h"
 #include "scenes/draw/Crtez.h"
@@ -20,31 +19,11 @@ constexpr float kDubinaDijaloga = -5;
 
 constexpr Color kKarta = boja(0xfff6e6), kKartaDole = boja(0xffe7c4);
 constexpr Color kZaglavlje = boja(0xf49a45), kZaglavljeTamno = boja(0xe07a2c);
-constexpr Color kZeleno = boja(0x58c46a), kZelenoTamno = boja(0x379a4c);
 
 // The dialog's texts draw above its card and button (sorting order 30).
 engine::TextMesh& tekst(engine::Engine& e, const std::string& ime, engine::GameObject& parent, engine::Vec3 at,
                         const std::string& sadrzaj, float visina, const char* font, Color c) {
     return natpis(e, ime, &parent, at, sadrzaj, visina, c, font, 0, 30);
-}
-
-// A wide pill button named `ime` with its label; it squashes when pressed ("click_Button").
-engine::TextMesh& siroko(engine::Engine& e, const std::string& ime, const std::string& natpis,
-                         engine::GameObject& parent, engine::Vec3 at) {
-    const float w = 2.7f, h = 0.82f, r = h / 2;
-    auto& o = object(e, ime, at, &parent);
-    o.addComponent<engine::BoxCollider>().size = {w, h, 0.3f};
-    o.addComponent<engine::Animation>().addClip(engine::AnimationClip::buttonPress("click_Button"));
-    auto& s = noviCrtez(e, "Podloga", &o, {}, 0, 10);
-    ispuna(s, kutija(-w / 2 + 0.08f, -h / 2 - 0.1f, w / 2 - 0.08f, -h / 2 + 0.06f, 0.08f), boja(0x3a2010, 0.18f));
-    oblik(s, kutija(-w / 2, -h / 2 - 0.06f, w / 2, h / 2 - 0.06f, r), kZelenoTamno, kObrub, 0.035f);
-    oblik(s, kutija(-w / 2, -h / 2, w / 2, h / 2, r), uspravno(-h / 2, kZeleno, h / 2, boja(0x8ee08f)), kKremKuce, 0.05f);
-    ispuna(s, kutija(-w / 2 + 0.25f, 0.05f, w / 2 - 0.25f, h / 2 - 0.1f, 0.16f),
-           uspravno(0.05f, boja(0xffffff, 0.05f), h / 2 - 0.1f, boja(0xffffff, 0.5f)));
-    auto& t = tekst(e, "Natpis", o, {0, -0.02f, -0.02f}, natpis, 0.36f, "bold", Color::white());
-    t.outlineWidth = 0.03f;
-    t.outlineColor = kZelenoTamno;
-    return t;
 }
 
 Dijalog karta(engine::Engine& e, const std::string& ime, const TekstoviDijaloga& t, const std::string& dugme,
@@ -74,7 +53,7 @@ Dijalog karta(engine::Engine& e, const std::string& ime, const TekstoviDijaloga&
         ispuna(s, z, boja(0xfff3c0, 0.9f));
     }
 
-    d.naslov = &tekst(e, "Naslov", panel, {0, (zag + y1) / 2, -0.05f}, tabela.tekst(t.naslov), 0.44f, "bold",
+    d.naslov = &tekst(e, "Naslov", panel, {0, (zag + y1) / 2, -0.05f}, tabela.tekst(t.naslov), 0.4f, "bold",
                       Color::white());
     d.naslov->outlineWidth = 0.035f;
     d.naslov->outlineColor = kZaglavljeTamno;
@@ -83,8 +62,8 @@ Dijalog karta(engine::Engine& e, const std::string& ime, const TekstoviDijaloga&
     ispuna(sjajPotiona, krug(0, 0, 0.62f), sjaj(0, 0, 0.62f, boja(0xfff0a8, 0.95f), boja(0xffd25c, 0)));
     ikona(e, "IkonaPotion", Ikona::Napitak, {0, 0.45f, -0.06f}, &panel, 0.5f);
 
-    d.poruka = &tekst(e, "Poruka", panel, {0, -0.52f, -0.05f}, tabela.tekst(t.poruka), 0.27f, "normal", kObrub);
-    d.dugme = &siroko(e, dugme, tabela.tekst(t.dugme), panel, {0, -1.45f, -0.15f});
+    d.poruka = &tekst(e, "Poruka", panel, {0, -0.52f, -0.05f}, tabela.tekst(t.poruka), 0.26f, "normal", kObrub);
+    d.dugme = &sirokoDugme(e, dugme, tabela.tekst(t.dugme), panel, {0, -1.45f, -0.15f});
     scenes::dugme(e, "WatchVideoCloseDuggme", Ikona::Zatvori, {x - 0.18f, y1 - 0.18f, -0.2f}, &panel, 0.7f);
 
     // On the interface layer, above every other interface drawing.

@@ -53,7 +53,7 @@ void sobaIgra(Okruzenje& o) {
     g.Poljubac = &srce;
 
     if (g.SobeTutorijali.size() < 14) g.SobeTutorijali.resize(14);
-    g.SobeTutorijali[12] = &savet(o, "TutorijalPoklon", 74, {0.2f, -1.15f, -1}, 2.5f, kutijaMesto + engine::Vec3{0, 0.55f, 0}, &dugmici);
+    g.SobeTutorijali[12] = &savet(o, "TutorijalPoklon", 74, {0.2f, -1.15f, -1}, 2.8f, kutijaMesto + engine::Vec3{0, 0.55f, 0}, &dugmici);
 
     g.SobeDugmiciEkrani[0] = &dugmici;
     g.AktivnaStanja[0] = &soba;

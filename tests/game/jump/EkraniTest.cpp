@@ -23,6 +23,8 @@ struct Slusalac {
     support::Messages* most = nullptr;
     support::Messages* servis = nullptr;
     explicit Slusalac(Engine& e) {
+        for (const char* ime : {"Komunikacija", "GooglePlay"})
+            if (GameObject* o = e.find(ime)) o->setActive(false);  // the real ones, if the scene made them
         most = &support::messages(e, "Komunikacija", {"Reklame", "SkloniChartboost", "FlurryDogadjaj", "ScorezaJump"});
         servis = &support::messages(e, "GooglePlay", {"ShowLeaderBoard"});
         e.dontDestroyOnLoad(most->gameObject());
@@ -44,7 +46,8 @@ struct Ekran : ::testing::Test {
             scenes::crtez::mainCamera(en);
             auto& cam = scenes::crtez::hudKamera(en);
             hud = &en.createObject("HUD");
-            const auto pauza = scenes::miniigre::ekranPauze(en, "PauzaEkran", scenes::miniigre::natpisiDugmadi(en));
+            scenes::miniigre::Natpisi natpisi;
+            const auto pauza = scenes::miniigre::ekranPauze(en, "PauzaEkran", scenes::miniigre::interfejs(en), natpisi);
             ekran = pauza.koren;
             auto& ps = ekran->addComponent<PauseScript>();
             ps.HUD = hud;

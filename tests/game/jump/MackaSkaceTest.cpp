@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/TextMesh.h"
 #include "game/minigames/jump/HolderObicnePlatforme.h"
@@ -34,6 +35,26 @@ struct Macka : ::testing::Test {
 };
 
 }  // namespace
+
+TEST_F(Macka, AGameStartMarksTheVisitCountsAPlayAndSetsTheSolidGravity) {
+    EXPECT_TRUE(KontrolaMacke::UsaoUMiniIgricu);
+    EXPECT_EQ(e.prefs().getInt("brojJump"), 1);
+    EXPECT_EQ(e.physics().gravity, (Vec3{0, -20, 0}));
+    EXPECT_FLOAT_EQ(s.pudla->DuzinaStit, 5);
+}
+
+TEST(MackaNivoi, StoredUpgradeLevelsPickTheDurationsAndOddLevelsCountAsTheNearestEnd) {
+    support::GameStatics statike;
+    Engine e;
+    e.prefs().setInt("NivoStit", 2);
+    e.prefs().setInt("NivoRaketa", 9);
+    e.prefs().setInt("NivoElisa", -3);
+    jump_test::Skok s{e};
+    EXPECT_FLOAT_EQ(s.pudla->DuzinaStit, 7);
+    EXPECT_FLOAT_EQ(s.pudla->DuzinaRaketa, 9);
+    EXPECT_FLOAT_EQ(s.pudla->DuzinaElisa, 5);
+    EXPECT_FLOAT_EQ(s.pudla->DuzinaMagnet, 5);
+}
 
 TEST_F(Macka, OnlyAFallingCatWhoseFeetAreAboveThePlatformAndNearItBounces) {
     // The cat's box reaches 0.45 below its middle and 0.21 above; a platform's 0.1 either side:

@@ -73,38 +73,44 @@ TEST(KontrolaEnergijaPodsetnici, ThePlanPicksOneReminderAndTheSeveralDaysOne) {
         EXPECT_EQ(plan.back().tekst, tabela.text(7));
         EXPECT_EQ(sc.e.log().count(" Notifikacija za nekoliko dana "), 1u);
         EXPECT_EQ(sc.e.log().count(" Notifikacija trazi"), s.vrsta ? 1u : 0u);
-        EXPECT_EQ(sc.e.log().count("reminder table"), 0u);
+        EXPECT_EQ(sc.e.log().count("Notifikacije/"), 0u);
     }
 }
 
-TEST(KontrolaEnergijaPodsetnici, AMissingOrBrokenTableIsReportedAndThePlanGoesOn) {
+TEST(KontrolaEnergijaPodsetnici, ALanguageWithoutRemindersReadsTheEnglishOnesAndSaysSoOnce) {
     support::TempDir folder("purr-podsetnici");
-    folder.write("Notifikacije/Engleski.xml", "<a><b>one</b><b>two");
+    std::string engleski = "<a>";
+    for (int i = 0; i < 10; ++i) engleski += "<t>en" + std::to_string(i) + "</t>";
+    folder.write("Notifikacije/Engleski.xml", engleski + "</a>");
     folder.write("Notifikacije/Francuski.xml", "<a><b>un</b><b>deux</b><b>trois</b></a>");
+    folder.write("Notifikacije/Nemacki.xml", "<a><b>eins</b><b>zwei");
+    folder.write("Pokvareno/Notifikacije/Engleski.xml", "<a><b>one</b><b>two");
     struct Slucaj {
         const char* jezik;
+        const char* koren;         // the asset folder under the temporary one
         const char* upozorenje;
-        bool igraImaTekst;
+        const char* nekolikoDana;  // entry 7's text in the plan
     } slucajevi[] = {
-        {"Klingonski", "no reminder table \"Notifikacije/Klingonski\"", false},
-        {"../Notifikacije/Francuski", "no reminder table", false},
-        {"Engleski", "reminder table \"Notifikacije/Engleski\" cannot be read", false},
-        {"Francuski", "reminder table \"Notifikacije/Francuski\" has no entry 7", true},
+        {"Srpski", "", "nema tabele Notifikacije/Srpski, koristim Notifikacije/Engleski", "en7"},
+        {"../Notifikacije/Francuski", "", "koristim Notifikacije/Engleski", "en7"},
+        {"Nemacki", "", "tabela Notifikacije/Nemacki nije ispravna", "en7"},
+        {"Francuski", "", "Tabela Notifikacije/Francuski: unos 7 ne postoji, koristim engleski", "en7"},
+        // Without English either, the texts stay empty and the plan still goes on.
+        {"Engleski", "Pokvareno", "Nema teksta: tabela Notifikacije/Engleski nije ispravna", ""},
     };
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.jezik);
         Scena sc;
-        sc.e.resources().setRoot(folder.path());
+        sc.e.resources().setRoot(folder.path() / s.koren);
         sc.sacuvano({50, 30, 50, 50, 50});
         sc.e.prefs().setString("jezik", s.jezik);
         sc.napravi();
         sc.e.setPaused(true);
-        EXPECT_TRUE(sc.e.log().contains(s.upozorenje));
+        EXPECT_EQ(sc.e.log().count(s.upozorenje), 1u);
         const auto& plan = sc.ke->poslednjiPlan();
         ASSERT_EQ(plan.size(), 2u);
         EXPECT_EQ(plan[0].kasnjenje, 7201);
-        EXPECT_EQ(!plan[0].tekst.empty(), s.igraImaTekst);
-        EXPECT_TRUE(plan[1].tekst.empty());
+        EXPECT_EQ(plan[1].tekst, s.nekolikoDana);
         EXPECT_TRUE(sc.e.log().contains(" Notifikacija trazi da se igra 7201 sec. "));
     }
 }

@@ -1,0 +1,3 @@
+#include "game/localization/IksOksXML.h"
+
+IksOksXML::IksOksXML() : CitacMiniIgre(kIksOksMasterMind, "", kUnosi, kOblikovanih) {}

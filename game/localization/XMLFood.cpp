@@ -1,0 +1,3 @@
+#include "game/localization/XMLFood.h"
+
+XMLFood::XMLFood() : CitacMiniIgre(kMiniIgre, kMiniIgreNastavak, kUnosi, kOblikovanih) {}

@@ -1,0 +1,3 @@
+#include "game/localization/XMLJump.h"
+
+XMLJump::XMLJump() : CitacMiniIgre(kMiniIgre, kMiniIgreNastavak, kUnosi, kOblikovanih) {}

@@ -1,0 +1,3 @@
+#include "game/localization/XMLMastermind.h"
+
+XMLMastermind::XMLMastermind() : CitacMiniIgre(kIksOksMasterMind, "", kUnosi, kOblikovanih) {}

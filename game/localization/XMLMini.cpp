@@ -1,0 +1,3 @@
+#include "game/localization/XMLMini.h"
+
+XMLMini::XMLMini() : CitacMiniIgre(kMiniIgre, kMiniIgreNastavak, kUnosi, kOblikovanih) {}

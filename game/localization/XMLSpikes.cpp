@@ -1,0 +1,3 @@
+#include "game/localization/XMLSpikes.h"
+
+XMLSpikes::XMLSpikes() : CitacMiniIgre(kMiniIgre, kMiniIgreNastavak, kUnosi, kOblikovanih) {}

@@ -1,0 +1,3 @@
+#include "game/localization/XMLWatchOut.h"
+
+XMLWatchOut::XMLWatchOut() : CitacMiniIgre(kMiniIgre, kMiniIgreNastavak, kUnosi, kOblikovanih) {}
