@@ -38,6 +38,9 @@ const char* usage() {
            "  --mic-caps MIN MAX   the headless microphone's rate range in Hz (0 0: any rate)\n"
            "  --video-seconds S    how long a placeholder video runs (default 5)\n"
            "  --record-dir DIR     where recordings go (default DATA_DIR/recordings)\n"
+           "  --installed-apps IDS the apps on the device, store package ids split by commas\n"
+           "                       (default none: the cat's thought bubbles promote them)\n"
+           "  --no-game-services   the game service cannot be reached: nobody signs in\n"
            "  --help               this text\n";
 }
 
@@ -84,6 +87,16 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
         } else if (a == "--channel") {
             if (!value(v)) return false;
             o.channel = v;
+        } else if (a == "--no-game-services") {
+            o.gameServices = false;
+        } else if (a == "--installed-apps") {
+            if (!value(v)) return false;
+            for (size_t at = 0; at <= v.size();) {
+                size_t comma = v.find(',', at);
+                if (comma == std::string::npos) comma = v.size();
+                if (comma > at) o.installedApps.push_back(v.substr(at, comma - at));
+                at = comma + 1;
+            }
         } else if (a == "--record-dir") {
             if (!value(v)) return false;
             o.recordDir = v;

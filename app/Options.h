@@ -40,6 +40,9 @@ struct Options {
 
     // The language stored before the run ("jezik"): one of the game's 19 language names.
     std::optional<std::string> language;
+    // The apps the host reports on the device, by store package id.
+    std::vector<std::string> installedApps;
+    bool gameServices = true;
 };
 
 // Parses argv. On a bad flag or value returns false with a message naming it.

@@ -19,6 +19,7 @@
 #include "engine/storage/Preferences.h"
 #include "game/localization/Jezici.h"
 #include "game/start/Kljucevi.h"
+#include "game/platform/GPlaySkripta.h"
 #include "game/start/TragZvukova.h"
 #include "host/DesktopHost.h"
 #include "scenes/Scenes.h"
@@ -52,11 +53,22 @@ bool prepareEngine(engine::Engine& e, const Options& o, std::string& error) {
     host.micPermission = o.micPermission;
     host.videoSeconds = o.videoSeconds;
     host.recordDir = o.recordDir ? *o.recordDir : dir / "recordings";
+    host.installedApps.insert(o.installedApps.begin(), o.installedApps.end());
+    host.gameServices = o.gameServices;
+    host.games = gameServicesCatalogue();
     DesktopHost::install(e, host);
     answerMicrophoneRequests(e, o);
     scenes::registerAll(e);
     if (o.devScenes) scenes::registerDev(e);
     return true;
+}
+
+GameServicesCatalogue gameServicesCatalogue() {
+    // What the game registered with the service: its leaderboards and achievements.
+    GameServicesCatalogue c;
+    for (const auto& t : GPlaySkripta::tabele()) c.leaderboards.push_back({t.id, t.naslov, t.opis});
+    for (const auto& a : GPlaySkripta::dostignuca()) c.achievements.push_back({a.id, a.naslov, a.opis});
+    return c;
 }
 
 void answerMicrophoneRequests(engine::Engine& e, const Options& o) {

@@ -6,6 +6,7 @@
 #include "app/Options.h"
 
 namespace engine { class Engine; }
+struct GameServicesCatalogue;
 
 namespace app {
 
@@ -16,6 +17,8 @@ bool prepareEngine(engine::Engine& e, const Options& o, std::string& error);
 // What the player answers when the game asks for the microphone (--mic-denied refuses).
 // Called again whenever the engine's sound system is replaced.
 void answerMicrophoneRequests(engine::Engine& e, const Options& o);
+// The leaderboards and achievements the game registers with the desktop host's game service.
+GameServicesCatalogue gameServicesCatalogue();
 
 // The whole program; returns its exit code (0 done, 1 a script step failed, 2 bad arguments
 // or files).

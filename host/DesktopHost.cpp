@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "host/HostDrawing.h"
 #include "host/HostPlaceholder.h"
 #include "host/HostRecorder.h"
 
@@ -12,36 +13,9 @@ namespace {
 
 constexpr const char* kBridge = "Komunikacija";
 constexpr const char* kAds = "AndroidObj";
-constexpr int kSortingLayer = 1000;
-
-// Far from where any scene is drawn, so the game's cameras never see it.
-constexpr engine::Vec3 kWhere{5000, 5000, 0};
-
-engine::GameObject& part(engine::Engine& e, const std::string& name, engine::GameObject& parent, engine::Vec3 at) {
-    engine::GameObject& o = e.createObject(name, &parent);
-    o.setLocalPosition(at);
-    o.setLayer(HostPlaceholder::kLayer);
-    return o;
-}
-
-engine::TextMesh& text(engine::GameObject& o, const std::string& s, float height, engine::Color c, int order) {
-    auto& t = o.addComponent<engine::TextMesh>();
-    t.text = s;
-    t.font = "bold";
-    t.lineHeight = height;
-    t.color = c;
-    t.sortingLayer = kSortingLayer;
-    t.sortingOrder = order;
-    return t;
-}
-
-engine::ShapeRenderer& shape(engine::GameObject& o, const engine::Path& p, engine::Color fill, int order) {
-    auto& s = o.addComponent<engine::ShapeRenderer>();
-    s.add(p, engine::Paint(fill), engine::Paint(engine::Color::hex(0x5a4632)), 0.04f);
-    s.sortingLayer = kSortingLayer;
-    s.sortingOrder = order;
-    return s;
-}
+using hostdraw::part;
+using hostdraw::shape;
+using hostdraw::text;
 
 }  // namespace
 
@@ -49,7 +23,10 @@ DesktopHost::DesktopHost(engine::Engine& e, DesktopHostSettings settings)
     : engine_(e),
       settings_(std::move(settings)),
       recorder_(std::make_unique<HostRecorder>(e, settings_.recordDir, settings_.maxRecordSeconds,
-                                               settings_.micPermission)) {}
+                                               settings_.micPermission)),
+      games_(e, settings_.gameServices && settings_.network, settings_.games) {
+    games_.show = [this](const std::string& id) { showScores(id); };
+}
 
 DesktopHost::~DesktopHost() = default;
 
@@ -79,6 +56,7 @@ bool DesktopHost::busy(const std::string& method) const {
 }
 
 void DesktopHost::update(double) {
+    games_.update();
     // What a phone's host reports once the game is up: whether the net and a video are there.
     if (reported_ || !engine_.find(kBridge)) return;
     reported_ = true;
@@ -121,11 +99,26 @@ bool DesktopHost::call(const std::string& method, std::string* error) {
     return true;
 }
 
-HostPlaceholder& DesktopHost::build(const std::string& name, const std::string& title, const std::string& subtitle) {
+bool DesktopHost::isAppInstalled(const std::string& packageId) { return settings_.installedApps.count(packageId) > 0; }
+
+bool DesktopHost::openUrl(const std::string& url, std::string* error) {
+    if (busy("openUrl")) {
+        if (error) *error = "another screen of the host is showing";
+        return false;
+    }
+    auto& p = build("StorePlaceholder", "Store page", "The app's page opens in the store\non a phone or tablet");
+    p.whenClosed = {{kBridge, "ChartboostSklonjen", ""}};
+    post(kBridge, "ChartboostPrikazan", "");
+    log("store page placeholder shown for " + url);
+    return true;
+}
+
+HostPlaceholder& DesktopHost::build(const std::string& name, const std::string& title, const std::string& subtitle,
+                                    float halfHeight) {
     using engine::Color;
     engine::Engine& e = engine_;
     engine::GameObject& root = e.createObject(name);
-    root.setLocalPosition(kWhere);
+    root.setLocalPosition(hostdraw::kWhere);
     root.setLayer(HostPlaceholder::kLayer);
     e.dontDestroyOnLoad(root);
 
@@ -141,22 +134,21 @@ HostPlaceholder& DesktopHost::build(const std::string& name, const std::string& 
     dim.addRect({-50, -50, 100, 100});
     auto& dimR = part(e, name + "Dim", root, {0, 0, 0.5f}).addComponent<engine::ShapeRenderer>();
     dimR.add(dim, engine::Paint(Color::black().withAlpha(0.62f)));
-    dimR.sortingLayer = kSortingLayer;
+    dimR.sortingLayer = hostdraw::kSortingLayer;
 
     engine::Path panel;
-    panel.addRoundedRect({-2.45f, -2.1f, 4.9f, 4.2f}, 0.3f);
+    panel.addRoundedRect({-2.45f, -halfHeight, 4.9f, 2 * halfHeight}, 0.3f);
     shape(part(e, name + "Panel", root, {0, 0, 0.2f}), panel, Color::hex(0xfff6e6), 1);
-    text(part(e, name + "Title", root, {0, 1.25f, 0}), title, 0.36f, Color::hex(0x3b2a1a), 2);
-    auto& sub = text(part(e, name + "Subtitle", root, {0, 0.5f, 0}), subtitle, 0.22f, Color::hex(0x7a5c3e), 2);
-    sub.font = "normal";
+    text(part(e, name + "Title", root, {0, halfHeight - 0.85f, 0}), title, 0.36f, hostdraw::kInk, 2);
+    text(part(e, name + "Subtitle", root, {0, halfHeight - 1.6f, 0}), subtitle, 0.22f, hostdraw::kSoftInk, 2, "normal");
 
-    auto& close = part(e, name + "Close", root, {0, -1.35f, -0.1f});
+    auto& close = part(e, name + "Close", root, {0, -halfHeight + 0.75f, -0.1f});
     auto& box = close.addComponent<engine::BoxCollider>();
     box.size = {2.0f, 0.7f, 0.2f};
     engine::Path button;
     button.addRoundedRect({-1.0f, -0.35f, 2.0f, 0.7f}, 0.2f);
     shape(close, button, Color::hex(0xf2a65a), 3);
-    text(part(e, name + "CloseText", close, {0, 0, -0.01f}), "Close", 0.3f, Color::hex(0x3b2a1a), 4);
+    text(part(e, name + "CloseText", close, {0, 0, -0.01f}), "Close", 0.3f, hostdraw::kInk, 4);
 
     auto& p = root.addComponent<HostPlaceholder>();
     p.camera = &cam;
@@ -175,7 +167,7 @@ void DesktopHost::showInterstitial(const std::string& method) {
         return;
     }
     if (busy(method)) return;
-    auto& p = build("AdPlaceholder", "Ad placeholder", "An interstitial ad would show here\n(host call " + method + ")");
+    auto& p = build("AdPlaceholder", "Advertisement", "(placeholder)\nClose it to go back to your cat");
     p.whenClosed = {{kBridge, "ChartboostSklonjen", ""}, {kBridge, "ReklamaPrikazana", ""}};
     post(kBridge, "ChartboostPrikazan", "");
     log("interstitial placeholder shown for '" + method + "'");
@@ -192,8 +184,8 @@ void DesktopHost::showVideo(const std::string& method) {
         return;
     }
     if (busy(method)) return;
-    auto& p = build("VideoPlaceholder", "Video ad placeholder",
-                    "Watch to the end for the reward:\nclosing early grants nothing");
+    auto& p = build("VideoPlaceholder", "Video advertisement",
+                    "(placeholder) Watch to the end for your\nreward: closing early gives nothing");
     p.countdownSeconds = settings_.videoSeconds;
     p.countdownText = &text(part(engine_, "VideoPlaceholderCountdown", *screen_, {0, -0.15f, 0}), "", 0.36f,
                             engine::Color::hex(0xc0504d), 2);
@@ -207,7 +199,7 @@ void DesktopHost::showVideo(const std::string& method) {
 
 void DesktopHost::showService(const std::string& method, const std::string& title) {
     if (busy(method)) return;
-    auto& p = build("ServicePlaceholder", title, "The host's page would open here\n(host call " + method + ")");
+    auto& p = build("ServicePlaceholder", title, "This page opens in the app\non a phone or tablet");
     p.whenClosed = {{kBridge, "ChartboostSklonjen", ""}};
     post(kBridge, "ChartboostPrikazan", "");
     log("service placeholder shown for '" + method + "'");

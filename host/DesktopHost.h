@@ -1,15 +1,18 @@
 #pragma once
 // The host activity on the desktop: it answers the game as a phone's host would. Interstitials
 // and rewarded videos are clearly labelled placeholder screens over the game (a video counts
-// down and then grants its reward; closed early it grants nothing), service pages are small
-// labelled placeholder screens, the microphone is recorded to WAV files, and the channel,
-// chest consent, network and video availability are settings.
+// down and then grants its reward; closed early it grants nothing), service and store pages
+// are small labelled placeholder screens, the microphone is recorded to WAV files, the game
+// service signs in locally and shows a scores view, and the channel, chest consent, network,
+// video availability and the apps on the device are settings.
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/platform/HostActivity.h"
+#include "host/DesktopGameServices.h"
 
 namespace engine {
 class Engine;
@@ -29,6 +32,9 @@ struct DesktopHostSettings {
     double videoSeconds = 5;      // real seconds a placeholder video runs
     int maxRecordSeconds = 60;    // a recording stops by itself after this long
     std::string recordAnswer = "MicrophoneCallBack";  // or "AudioRecordResult"
+    std::set<std::string, std::less<>> installedApps;  // store package ids of the apps on the device
+    bool gameServices = true;  // the game service can be reached (and, offline, it cannot)
+    GameServicesCatalogue games;  // the leaderboards and achievements the service knows
 };
 
 class DesktopHost : public engine::HostActivity {
@@ -41,25 +47,36 @@ public:
     bool call(const std::string& method, std::string* error = nullptr) override;
     void update(double realDt) override;
     std::filesystem::path recordingsFolder() const override;
+    bool isAppInstalled(const std::string& packageId) override;
+    bool openUrl(const std::string& url, std::string* error = nullptr) override;
+    engine::GameServices& gameServices() override { return games_; }
+    DesktopGameServices& games() { return games_; }
 
     const DesktopHostSettings& settings() const { return settings_; }
-    // The placeholder on screen, if any: "AdPlaceholder", "VideoPlaceholder" or "ServicePlaceholder".
+    // The placeholder on screen, if any: "AdPlaceholder", "VideoPlaceholder", "ServicePlaceholder",
+    // "StorePlaceholder" or "ScoresView".
     std::string showing() const;
 
 private:
     void showInterstitial(const std::string& method);
     void showVideo(const std::string& method);
     void showService(const std::string& method, const std::string& title);
+    // The game service's view: every leaderboard's best score and every achievement.
+    void showScores(const std::string& markedLeaderboard);
     void startRecording();
     void stopRecording();
     bool busy(const std::string& method) const;
-    HostPlaceholder& build(const std::string& name, const std::string& title, const std::string& subtitle);
+    // A placeholder screen: a panel `halfHeight` units above and below the middle, its title,
+    // a line under it and a close button at the bottom.
+    HostPlaceholder& build(const std::string& name, const std::string& title, const std::string& subtitle,
+                           float halfHeight = 2.1f);
     void post(const std::string& object, const std::string& message, const std::string& text);
     void log(const std::string& text) const;
 
     engine::Engine& engine_;
     DesktopHostSettings settings_;
     std::unique_ptr<HostRecorder> recorder_;
+    DesktopGameServices games_;
     engine::Ref<engine::GameObject> screen_;
     bool failedStartAnswered_ = false;
     bool reported_ = false;

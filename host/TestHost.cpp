@@ -34,3 +34,13 @@ void TestHost::fail(const std::string& method, std::string reason) { failing_[me
 void TestHost::answer(const std::string& object, const std::string& message, const std::string& text) {
     engine_.post(object, message, engine::Value(text));
 }
+
+bool TestHost::isAppInstalled(const std::string& packageId) {
+    appsAsked_.push_back(packageId);
+    return everyAppInstalled || installedApps.count(packageId) > 0;
+}
+
+bool TestHost::openUrl(const std::string& url, std::string*) {
+    opened_.push_back(url);
+    return true;
+}

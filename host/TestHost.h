@@ -1,15 +1,18 @@
 #pragma once
 // A host activity for tests: it records every call by method name, in order, and answers
 // nothing by itself. A test answers (or sends unasked messages) as the host would, makes chosen
-// calls fail, or has a call answered on the spot.
+// calls fail, or has a call answered on the spot. Apps count as installed only when the test
+// says so; opened pages and the game service's calls are recorded too.
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/platform/HostActivity.h"
+#include "host/TestGameServices.h"
 
 namespace engine { class Engine; }
 
@@ -43,10 +46,22 @@ public:
         answer(object, message, text);
     }
 
+    // --- Installed apps, opened pages, the game service ---
+    std::set<std::string, std::less<>> installedApps;
+    bool everyAppInstalled = false;
+    bool isAppInstalled(const std::string& packageId) override;
+    const std::vector<std::string>& appsAsked() const { return appsAsked_; }
+    bool openUrl(const std::string& url, std::string* error = nullptr) override;
+    const std::vector<std::string>& opened() const { return opened_; }
+    engine::GameServices& gameServices() override { return games_; }
+    TestGameServices& games() { return games_; }
+
 private:
     engine::Engine& engine_;
     std::vector<std::string> calls_;
     std::map<std::string, std::string, std::less<>> failing_;
     std::map<std::string, std::function<void()>, std::less<>> replies_;
     std::filesystem::path recordings_;
+    std::vector<std::string> appsAsked_, opened_;
+    TestGameServices games_;
 };

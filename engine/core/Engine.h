@@ -128,6 +128,17 @@ public:
     // runs that draw nothing), so onBecameVisible / onBecameInvisible follow the frames.
     void setVisibilityPass(std::function<void()> pass) { visibilityPass_ = std::move(pass); }
 
+    // A picture of the screen as it is drawn, `scale` times the screen's size, saved as a PNG
+    // (the development screenshot key). Runs without a scene renderer have none: false, with
+    // the reason in `error`.
+    using ScreenCapture = std::function<bool(const std::string& file, int scale, std::string* error)>;
+    void setScreenCapture(ScreenCapture capture) { capture_ = std::move(capture); }
+    bool captureScreen(const std::string& file, int scale, std::string* error = nullptr) {
+        if (capture_) return capture_(file, scale, error);
+        if (error) *error = "nothing draws the screen in this run";
+        return false;
+    }
+
 private:
     void replaceService(Service* old, std::unique_ptr<Service> s);
     template <class F>
@@ -152,6 +163,7 @@ private:
     AudioSystem* audio_ = nullptr;
     Gui* gui_ = nullptr;
     std::function<void()> visibilityPass_;
+    ScreenCapture capture_;
     double fixedAccumulator_ = 0;
     bool quitRequested_ = false;
     bool inFrame_ = false;

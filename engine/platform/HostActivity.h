@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/platform/GameServices.h"
+
 namespace engine {
 
 class HostActivity {
@@ -20,6 +22,21 @@ public:
     // own storage). The game reads a recording the host names only from inside it; empty: the
     // host keeps no recordings the game may read.
     virtual std::filesystem::path recordingsFolder() const { return {}; }
+
+    // --- Queries and services beside the method calls ---
+    // Whether the app with this store package id is on the device. A phone's bridge that
+    // cannot tell answers yes, so nothing is promoted that may already be there.
+    virtual bool isAppInstalled(const std::string& /*packageId*/) { return true; }
+    // Opens a page by its address (an app's store page). False (with `error`) when it cannot.
+    virtual bool openUrl(const std::string& url, std::string* error = nullptr) {
+        if (error) *error = "this host opens no pages: '" + url + "' was not opened";
+        return false;
+    }
+    // The platform's game service (leaderboards and achievements); none by default.
+    virtual GameServices& gameServices() {
+        static NoGameServices none;
+        return none;
+    }
 };
 
 // No host at all: every call fails with a clear reason.

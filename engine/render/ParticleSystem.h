@@ -44,12 +44,17 @@ public:
     RectF localBounds() const override;
     void draw(DrawContext& ctx) const override;
 
-private:
+    // The live particles, for components that thin them out after the frame's update.
     struct Particle {
         Vec3 position;  // world
         Vec3 velocity;  // world units a second
         float age = 0, lifetime = 1;
+        float remainingLifetime() const { return lifetime - age; }
     };
+    std::vector<Particle>& particles() { return particles_; }
+    const std::vector<Particle>& particles() const { return particles_; }
+
+private:
     std::vector<Particle> particles_;
     float emitDebt_ = 0;
     bool playing_ = false;

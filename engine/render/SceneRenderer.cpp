@@ -19,11 +19,15 @@ SceneRenderer::SceneRenderer(Engine& e)
 }
 
 SceneRenderer::~SceneRenderer() {
-    if (attached_) engine_.setVisibilityPass(nullptr);
+    if (!attached_) return;
+    engine_.setVisibilityPass(nullptr);
+    engine_.setScreenCapture(nullptr);
 }
 
 void SceneRenderer::attach() {
     engine_.setVisibilityPass([this] { updateVisibility(); });
+    engine_.setScreenCapture(
+        [this](const std::string& file, int scale, std::string* error) { return screenshot(file, scale, error); });
     attached_ = true;
 }
 
@@ -113,8 +117,10 @@ void SceneRenderer::updateVisibility() {
     }
 }
 
-void SceneRenderer::render(Image& target) {
-    int W = engine_.input().screenWidth(), H = engine_.input().screenHeight();
+void SceneRenderer::render(Image& target) { draw(target, 1); }
+
+void SceneRenderer::draw(Image& target, int scale) {
+    int W = engine_.input().screenWidth() * scale, H = engine_.input().screenHeight() * scale;
     if (target.width() != W || target.height() != H) target.resize(W, H);
     Canvas canvas(target);
     canvas.setTextRenderer(text_.get());
@@ -138,6 +144,7 @@ void SceneRenderer::render(Image& target) {
         }
     }
     canvas.resetTransform();
+    if (scale != 1) canvas.setTransform(Affine::scaling(float(scale), float(scale)));
     drawLabels(canvas);
 }
 
@@ -162,8 +169,16 @@ void SceneRenderer::drawLabels(Canvas& c) {
 }
 
 bool SceneRenderer::screenshot(const std::filesystem::path& file, std::string* error) {
+    return screenshot(file, 1, error);
+}
+
+bool SceneRenderer::screenshot(const std::filesystem::path& file, int scale, std::string* error) {
+    if (scale < 1 || scale > 8) {
+        if (error) *error = "a screenshot is drawn at 1 to 8 times the screen, not " + std::to_string(scale);
+        return false;
+    }
     Image img;
-    render(img);
+    draw(img, scale);
     return img.savePng(file, error);
 }
 

@@ -24,13 +24,15 @@ public:
     explicit SceneRenderer(Engine& e);
     ~SceneRenderer();
 
-    // Install on the engine: visibility is then updated at the end of every frame (until this
-    // renderer goes).
+    // Install on the engine: visibility is then updated at the end of every frame, and the
+    // engine's screen capture draws through this renderer (until it goes).
     void attach();
     void updateVisibility();
     // Draws the current frame at the engine's screen size (or the image's size when given).
     void render(Image& target);
     bool screenshot(const std::filesystem::path& file, std::string* error = nullptr);
+    // The same picture drawn at `scale` times the screen's size (scale 1 to 8).
+    bool screenshot(const std::filesystem::path& file, int scale, std::string* error);
     TextRenderer& text() { return *text_; }
     FontLibrary& fonts() { return *fonts_; }
     // Renderers drawn by the last render() (tests, benchmarks).
@@ -38,6 +40,7 @@ public:
 
 private:
     Affine localToImage(const Camera& cam, const Renderer& r, float w, float h, float& pixelsPerUnit) const;
+    void draw(Image& target, int scale);
     void drawLabels(Canvas& c);
     Engine& engine_;
     std::unique_ptr<FontLibrary> fonts_;

@@ -3,6 +3,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/HostActivity.h"
+#include "game/platform/GPlaySkripta.h"
 #include "game/platform/HostTekst.h"
 #include "game/pet/rooms/Potioni.h"
 #include "game/start/Kljucevi.h"
@@ -182,9 +184,34 @@ bool Komunikacija::ProveriDaLiImaNativeInterstitial() const {
     return imaNativeAd && !adtitleFace.empty() && !adCalltoActionFace.empty() && !adDescription.empty();
 }
 
-void Komunikacija::SkorZaFlappy(int arg) { log().info(" Skor za Flappy je:  " + std::to_string(arg)); }
-void Komunikacija::SkorZaFoodDrop(int arg) { log().info(" Skor za SkorZaFoodDrop je:  " + std::to_string(arg)); }
-void Komunikacija::WatchOutScore(int arg) { log().info(" Skor za WatchOut je:  " + std::to_string(arg)); }
-void Komunikacija::ScorezaCatSpikes(int arg) { log().info(" Skor za ScorezaCatSpikes je:  " + std::to_string(arg)); }
-void Komunikacija::ScorezaJump(int arg) { log().info(" Skor za ScorezaJump je:  " + std::to_string(arg)); }
-void Komunikacija::SkorZaMastermind(int arg) { log().info(" Skor za SkorZaMastermind je:  " + std::to_string(arg)); }
+bool Komunikacija::IsAppInstalled(const std::string& bundleID) const { return engine().host().isAppInstalled(bundleID); }
+
+void Komunikacija::objaviSkor(int tabla, int skor) {
+    const engine::GameObject* g = find("GooglePlay");
+    if (auto* gp = g ? g->getComponent<GPlaySkripta>() : nullptr) gp->PublishScore(tabla, skor);
+}
+
+void Komunikacija::SkorZaFlappy(int arg) {
+    log().info(" Skor za Flappy je:  " + std::to_string(arg));
+    objaviSkor(GPlaySkripta::Tabla::Flappy, arg);
+}
+void Komunikacija::SkorZaFoodDrop(int arg) {
+    log().info(" Skor za SkorZaFoodDrop je:  " + std::to_string(arg));
+    objaviSkor(GPlaySkripta::Tabla::FoodDrop, arg);
+}
+void Komunikacija::WatchOutScore(int arg) {
+    log().info(" Skor za WatchOut je:  " + std::to_string(arg));
+    objaviSkor(GPlaySkripta::Tabla::WatchOut, arg);
+}
+void Komunikacija::ScorezaCatSpikes(int arg) {
+    log().info(" Skor za ScorezaCatSpikes je:  " + std::to_string(arg));
+    objaviSkor(GPlaySkripta::Tabla::Spikes, arg);
+}
+void Komunikacija::ScorezaJump(int arg) {
+    log().info(" Skor za ScorezaJump je:  " + std::to_string(arg));
+    objaviSkor(GPlaySkripta::Tabla::Jump, arg);
+}
+void Komunikacija::SkorZaMastermind(int arg) {
+    log().info(" Skor za SkorZaMastermind je:  " + std::to_string(arg));
+    objaviSkor(GPlaySkripta::Tabla::Mastermind, arg);
+}

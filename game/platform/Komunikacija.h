@@ -67,6 +67,8 @@ public:
     void PustiVideoReklame();
     void ProveriVideoReklame();
     bool ProveriDaLiImaNativeInterstitial() const;
+    // Whether the host has that app on the device (the thought bubbles promote the others).
+    bool IsAppInstalled(const std::string& bundleID) const;
     void SkorZaFlappy(int arg);
     void SkorZaFoodDrop(int arg);
     void WatchOutScore(int arg);
@@ -76,7 +78,6 @@ public:
     // The requests below reach nothing on this platform; senders send them all the same.
     void FlurryDogadjaj(const std::string&) {}
     bool CheckMicPermision() const { return false; }
-    bool IsAppInstalled(const std::string&) const { return true; }
     void ProveraInterneta() {}
     void ProveriStrelice() {}
     void ObrisiStareNotif() {}
@@ -98,5 +99,7 @@ public:
 
 private:
     bool proslo30Sekundi(const std::string& arg);
+    // A run's best score goes on to the game service's leaderboard `tabla`.
+    void objaviSkor(int tabla, int skor);
     int ucitavanja_ = 0;  // scene loads seen, to notice the main scene opening
 };

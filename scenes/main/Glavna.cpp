@@ -16,6 +16,8 @@
 #include "scenes/main/sounds/Zvuci.h"
 #include "scenes/rooms/Sobe.h"
 #include "scenes/rooms/bedroom/Spavaca.h"
+#include "scenes/main/bubbles/Mehurici.h"
+#include "scenes/services/Servisi.h"
 
 namespace scenes {
 
@@ -83,6 +85,10 @@ GlavnaScena napraviGlavnu(engine::Engine& e) {
     glavna::dijaloziPotiona(o, ekrani);
     glavna::perceZaSmeh(o);
     glavna::snimanje(o);
+    // The cat's thought bubbles; the services the start scene leaves (made here when the scene
+    // is opened on its own).
+    glavna::misliMacke(o);
+    servisiIgre(e, nullptr);
     g.ekrani = &ekrani;
     // The play room is the one showing until the main screen picks the starting room.
     for (size_t i = 0; i < 8; ++i) {

@@ -12,6 +12,7 @@
 #include "scenes/main/buttons/Dugme.h"
 #include "scenes/main/cat/Macka.h"
 #include "scenes/rooms/Sobe.h"
+#include "scenes/services/Servisi.h"
 
 namespace scenes {
 
@@ -95,6 +96,8 @@ void buildPrvaScena(engine::Engine& e) {
 
     // The ad manager starts with the game and makes its start-up calls to the host.
     object(e, "AdInit").addComponent<Adinit>();
+    // The native ads, the game service and the development aids, kept from here on.
+    servisiIgre(e, &bridge);
 }
 
 }  // namespace scenes

@@ -1,6 +1,7 @@
 // The interface as laid out on screen: no button sits on another or leaves the screen, and the
-// tip, the needs bar, the hungry cloud and the room's own touch objects stay clear of the
-// buttons, in every room, at the aspect ratios of common phones and tablets.
+// tip, the needs bar, the hungry cloud, the cat's thought bubble and the room's own touch
+// objects stay clear of the buttons, in every room, at the aspect ratios of common phones and
+// tablets.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,6 +30,7 @@ namespace {
 struct Box {
     std::string name;
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;  // screen pixels, origin bottom-left
+    const GameObject* owner = nullptr;  // what it was measured from
     void add(Vec3 s) {
         x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
     }
@@ -48,6 +50,7 @@ std::string describe(const Box& b) {
 
 Box colliderBox(const Camera& cam, const BoxCollider& c) {
     Box b{c.gameObject().name()};
+    b.owner = &c.gameObject();
     for (float sx : {-0.5f, 0.5f})
         for (float sy : {-0.5f, 0.5f})
             b.add(cam.worldToScreenPoint(
@@ -57,6 +60,7 @@ Box colliderBox(const Camera& cam, const BoxCollider& c) {
 
 Box colliderBox(const Camera& cam, const SphereCollider& c) {
     Box b{c.gameObject().name()};
+    b.owner = &c.gameObject();
     const float r = c.radius * std::max(c.gameObject().lossyScale().x, c.gameObject().lossyScale().y);
     const Vec3 m = c.worldCenter();
     for (float sx : {-1.f, 1.f})
@@ -67,6 +71,7 @@ Box colliderBox(const Camera& cam, const SphereCollider& c) {
 // Everything drawn by `o` and below it.
 Box drawnBox(const Camera& cam, GameObject& o) {
     Box b{o.name()};
+    b.owner = &o;
     for (auto* r : o.getComponentsInChildren<Renderer>(true)) {
         RectF l = r->localBounds();
         if (l.empty()) continue;
@@ -123,6 +128,9 @@ struct Kuca {
             GameObject* o = up.get();
             if (o->name().rfind("Potreba", 0) == 0 && o->activeInHierarchy()) things.push_back(drawnBox(*hud, *o));
             if (o->name() == "Oblak" && under(o, "MackaCela")) things.push_back(drawnBox(*glavna, *o));
+            // A thought bubble's cloud (its close and app buttons sit on it, as they should).
+            if (o->name().rfind("Misao", 0) == 0 && o->name().ends_with("Oblak") && o->activeInHierarchy())
+                things.push_back(drawnBox(*hud, *o));
         }
         for (auto* t : e.findObjectsOfType<ColliderClickToggleFeedback>()) {
             // The tip's box as the toggle draws it (interface pixels from the top).
@@ -148,7 +156,8 @@ struct Kuca {
             for (size_t j = i + 1; j < buttons.size(); ++j)
                 if (!twins(a, buttons[j]) && overlap(a, buttons[j])) out.push_back(describe(a) + " on " + describe(buttons[j]));
             for (const Box& t : things)
-                if (t.valid() && !twins(a, t) && overlap(a, t)) out.push_back(describe(t) + " on " + describe(a));
+                if (t.valid() && !twins(a, t) && !(a.owner && t.owner && a.owner->isChildOf(t.owner)) && overlap(a, t))
+                    out.push_back(describe(t) + " on " + describe(a));
         }
         for (size_t i = 0; i < things.size(); ++i)
             for (size_t j = i + 1; j < things.size(); ++j)
@@ -173,8 +182,9 @@ TEST(Raspored, NothingSitsOnAButtonInAnyRoomAtThreeAspects) {
         for (int soba : {0, 1, 2, 3, 4, 6, 7}) {
             g->UkljuciSobu(soba);
             fresh.drive.frames(3);
-            // What may come up in the play room: a gift to open, the video chest, the hungry cloud.
-            for (const char* ime : {"PoklonKutija", "KovcegDuggme", "Oblak"})
+            // What may come up in the play room: a gift to open, the video chest, the hungry cloud,
+            // a thought bubble.
+            for (const char* ime : {"PoklonKutija", "KovcegDuggme", "Oblak", "MisaoPuppyGarden"})
                 if (auto* o = fresh.e.findAny(ime); o && soba == 0) o->setActive(true);
             for (const auto& f : fresh.faults()) ADD_FAILURE() << s.aspect << " room " << soba << ": " << f;
         }

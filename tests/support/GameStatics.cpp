@@ -6,7 +6,11 @@
 #include "game/pet/slotHranaRandom.h"
 #include "game/pet/slotHranaRandom1.h"
 #include "game/pet/slotHranaRandom2.h"
+#include "game/helpers/DebugText.h"
+#include "game/helpers/ScreenShot.h"
 #include "game/pet/rooms/spavacaSoba.h"
+#include "game/platform/AdMobNativeAd.h"
+#include "game/platform/ThinkBubbles.h"
 #include "game/platform/AdManager.h"
 #include "game/platform/CheckTouch.h"
 #include "game/platform/Komunikacija.h"
@@ -27,6 +31,10 @@ void resetGameStatics() {
     TragZvukova::resetStatics();
     SortingSlojevi::ponisti();
     slotHranaRandom::HranaPrva = slotHranaRandom1::HranaDruga = slotHranaRandom2::HranaTreca = 0;
+    ThinkBubbles::resetStatics();
+    AdMobNativeAd::resetStatics();
+    ScreenShot::resetStatics();
+    DebugText::resetStatics();
     // A look a test gave the tap meter; the single-instance pointers follow their objects.
     CheckTouch::ChestTouchPrefab = nullptr;
 }

@@ -2,7 +2,8 @@
 // The game keeps state that outlives a scene in static fields (the pet's mood and room flags,
 // the needs model's first-run flag, the way back from a mini-game, the bridge's ad flags, the
 // bedroom flag, the chest flag, the ad manager's gates, the sound trace, the named drawing
-// layers). Tests share one process, so each test starts from, and leaves behind, the values of
+// layers, the thought bubble shown, the native-ad loader and the development aids kept across
+// scenes). Tests share one process, so each test starts from, and leaves behind, the values of
 // a fresh start.
 
 namespace support {
