@@ -176,6 +176,13 @@ TEST(TekstoviUOkviru, EveryTextOfTheStartSceneFitsItsBoxInEveryLanguage) {
         for (size_t i = 0; i < citac->otherTexts.size() && i < citac->indexes.size(); ++i)
             if (auto* t = citac->otherTexts[i].get()) tekstovi.push_back({t, citac->indexes[i]});
         ASSERT_GE(tekstovi.size(), 2u);
+        // The game's name over the room, and the first microphone screen's title as it is
+        // filled when the host shows that screen.
+        if (auto* o = s.e.findAny("Naziv")) tekstovi.push_back({o->getComponent<TextMesh>(), 59});
+        s.drive.host("Komunikacija", "PrikaziPrviDijalog", std::string("microphone"));
+        s.drive.frames(1);
+        if (auto* o = s.e.find("MikrofonEkranAndroid/Naslov")) tekstovi.push_back({o->getComponent<TextMesh>(), 91});
+        ASSERT_GE(tekstovi.size(), 4u);
         for (const Tekst& t : tekstovi)
             if (auto greska = merac.proveri(s.e, t); !greska.empty()) ADD_FAILURE() << jezik << ": " << greska;
     }

@@ -15,6 +15,7 @@
 #include "game/platform/CheckTouch.h"
 #include "game/platform/Komunikacija.h"
 #include "game/platform/_GameStart.h"
+#include "game/start/DestroyEffect.h"
 #include "game/start/TragZvukova.h"
 #include "game/ui/kontrolaEkrana.h"
 
@@ -35,6 +36,7 @@ void resetGameStatics() {
     AdMobNativeAd::resetStatics();
     ScreenShot::resetStatics();
     DebugText::resetStatics();
+    DestroyEffect::resetStatics();
     // A look a test gave the tap meter; the single-instance pointers follow their objects.
     CheckTouch::ChestTouchPrefab = nullptr;
 }
