@@ -23,6 +23,7 @@
 #include "game/localization/xmlParser.h"
 #include "game/localization/xmlPrvaScena.h"
 #include "game/ui/glavniEkran.h"
+#include "game/ui/settingsCeoEkran.h"
 #include "scenes/Scenes.h"
 #include "scenes/draw/OkvirTeksta.h"
 #include "support/GameStatics.h"
@@ -158,6 +159,19 @@ TEST(TekstoviUOkviru, EveryTextOfTheMainSceneFitsItsBoxInEveryLanguage) {
             IzgledJezika::popuni(*ime, tabela, unos, jezik, true);
             if (auto greska = merac.proveri(s.e, {ime, unos}); !greska.empty()) ADD_FAILURE() << jezik << ": " << greska;
         }
+    }
+}
+
+TEST(TekstoviUOkviru, EveryLanguagesNameFitsTheSettingsLanguageButton) {
+    Merac merac;
+    ASSERT_TRUE(merac.ok()) << "the game's fonts are not installed";
+    Scena s("glavna", "Engleski");
+    auto* p = s.e.findAny("SettingsGlavniEkran")->getComponent<settingsCeoEkran>();
+    ASSERT_TRUE(p && p->ImeJezika);
+    TextMesh& ime = *p->ImeJezika;
+    for (size_t i = 0; i < jezici::kSvi.size(); ++i) {
+        p->fontovi.nazivJezika(ime, int(i));
+        if (auto greska = merac.proveri(s.e, {&ime, -1}); !greska.empty()) ADD_FAILURE() << jezici::kSvi[i].ime << ": " << greska;
     }
 }
 
