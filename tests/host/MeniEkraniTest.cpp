@@ -62,7 +62,10 @@ struct Meni : ::testing::Test {
         GameObject* o = e.findAny(name);
         return o && o->activeInHierarchy();
     }
-    const TextMesh& tekst(const std::string& path) { return *e.find(path)->getComponent<TextMesh>(); }
+    std::string tekst(const std::string& path) {
+        GameObject* o = e.find(path);
+        return o ? o->getComponent<TextMesh>()->text : "(no " + path + ")";
+    }
 };
 
 }  // namespace
@@ -91,7 +94,7 @@ TEST_F(Meni, TheLanguageButtonStepsThroughAllNineteenAndWrapsFromTheLastToEnglis
     EXPECT_EQ(e.prefs().getString("jezik", ""), "Francuski");
     EXPECT_EQ(e.prefs().getInt("brojJezika", -1), 1);
     // The scene's texts follow at once: the settings' own title is French now.
-    EXPECT_EQ(tekst("SettingsGlavniEkran/Kartica/Traka/Naslov").text, TekstTabela::ucitaj(e, "Lokalizacija/", "Francuski").tekst(0));
+    EXPECT_EQ(tekst("KontrolaEkrana/SettingsGlavniEkran/Kartica/Naslov"), TekstTabela::ucitaj(e, "Lokalizacija/", "Francuski").tekst(0));
 
     struct Korak { int indeks; const char* jezik; const char* font; };
     const Korak koraci[] = {{6, "Arapski", "bold"}, {17, "Tajlandski", "thai"}, {18, "Poljski", "bold"}, {0, "Engleski", "bold"}};
