@@ -1,5 +1,6 @@
 #pragma once
 // The program's command line.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -37,12 +38,15 @@ struct Options {
     bool micPermission = true;
     double videoSeconds = 5;
     std::optional<std::filesystem::path> recordDir;
-
-    // The language stored before the run ("jezik"): one of the game's 19 language names.
-    std::optional<std::string> language;
     // The apps the host reports on the device, by store package id.
     std::vector<std::string> installedApps;
     bool gameServices = true;
+
+    // The language stored before the run ("jezik"): one of the game's 19 language names.
+    std::optional<std::string> language;
+
+    // When the program started (for the window's first-frame timing line).
+    std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
 };
 
 // Parses argv. On a bad flag or value returns false with a message naming it.

@@ -17,9 +17,9 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/storage/FolderLock.h"
 #include "engine/storage/Preferences.h"
+#include "game/platform/GPlaySkripta.h"
 #include "game/localization/Jezici.h"
 #include "game/start/Kljucevi.h"
-#include "game/platform/GPlaySkripta.h"
 #include "game/start/TragZvukova.h"
 #include "host/DesktopHost.h"
 #include "scenes/Scenes.h"
@@ -198,15 +198,17 @@ int runWindowed(const Options& o, std::ostream& out, std::ostream& err) {
         say(err, "cannot open a window (" + error + "); use --headless to run without one");
         return 2;
     }
-    // Real sound and the real microphone; without a sound device the game plays silently.
-    auto speaker = std::make_unique<engine::SdlAudioDevice>();
-    std::string audioError;
-    if (!speaker->open(&audioError)) {
-        e.log().warning("No sound device (" + audioError + "); playing without sound");
-        e.setAudio(std::make_unique<engine::AudioSystem>(nullptr, std::make_unique<engine::SdlMicrophone>()));
-    } else {
-        e.setAudio(std::make_unique<engine::AudioSystem>(std::move(speaker), std::make_unique<engine::SdlMicrophone>()));
-    }
+    // The real microphone, and real sound from the first frame shown on: opening the sound
+    // device can take a while, and until then a null device moves the mixer's sounds along.
+    e.setAudio(std::make_unique<engine::AudioSystem>(nullptr, std::make_unique<engine::SdlMicrophone>()));
+    auto openSpeaker = [&e] {
+        auto speaker = std::make_unique<engine::SdlAudioDevice>(e.audio().device().sharedMixer());
+        std::string audioError;
+        if (speaker->open(&audioError)) e.audio().setDevice(std::move(speaker));
+        else e.log().warning("No sound device (" + audioError + "); playing without sound");
+    };
+    // In real time a frame never waits for a sound still being made: it starts when ready.
+    e.audio().setWaitForClips(false);
     answerMicrophoneRequests(e, o);
 
     engine::SceneRenderer renderer(e);
@@ -216,9 +218,15 @@ int runWindowed(const Options& o, std::ostream& out, std::ostream& err) {
     lo.maxFrames = o.frames;
     lo.maxSeconds = o.seconds;
     lo.screenshot = o.screenshot;
+    lo.startedAt = o.startedAt;
+    lo.afterFirstFrame = openSpeaker;
     engine::DesktopLoop loop(lo);
     std::string why;
-    int code = loop.run(e, window, [&](engine::Image& img, int, int) { renderer.render(img); }, &why);
+    auto draw = [&](int, int) {
+        const engine::Image& picture = renderer.renderFrame();
+        return engine::DesktopLoop::Frame{&picture, renderer.changedRect()};
+    };
+    int code = loop.run(e, window, draw, &why);
     if (code != 0) say(err, why);
     e.prefs().save();
     if (o.dumpPrefs) engine::Driver(e).dumpPrefs(out);

@@ -1,12 +1,19 @@
-// One frame of the main scene: the game's logic alone, and logic plus the software render.
+// One frame of the main scene as the game runs it: the game's logic alone, the logic with the
+// scene renderer attached (its visibility pass runs every frame), and logic plus the software
+// render in every room at the phone sizes, with the picture kept between frames (as the game
+// draws) and drawn whole every frame (what a frame would cost with nothing kept).
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/SceneRenderer.h"
+#include "game/ui/glavniEkran.h"
 #include "scenes/Scenes.h"
 
-static void prepare(engine::Engine& e) {
+namespace {
+
+void prepare(engine::Engine& e, int width = 540, int height = 960) {
+    e.input().setScreenSize(width, height);
     scenes::registerAll(e);
     e.scenes().load("prvaScena");
     e.step(1.0f / 60);
@@ -14,25 +21,60 @@ static void prepare(engine::Engine& e) {
     for (int i = 0; i < 120; ++i) e.step(1.0f / 60);  // past the start-up waits
 }
 
-static void BM_MainSceneUpdate(benchmark::State& state) {
+void BM_MainSceneUpdate(benchmark::State& state) {
     engine::Engine e;
     prepare(e);
     for (auto _ : state) e.step(1.0f / 60);
 }
 BENCHMARK(BM_MainSceneUpdate)->Unit(benchmark::kMicrosecond);
 
-static void BM_MainSceneUpdateAndRender(benchmark::State& state) {
+// The frame's logic as the game runs it: with the renderer attached, so its visibility pass
+// (onBecameVisible / onBecameInvisible) runs every frame.
+void BM_MainSceneUpdateWithRenderer(benchmark::State& state) {
     engine::Engine e;
     engine::SceneRenderer renderer(e);
     renderer.attach();
     prepare(e);
-    engine::Image img;
-    renderer.render(img);
+    for (auto _ : state) e.step(1.0f / 60);
+}
+BENCHMARK(BM_MainSceneUpdateWithRenderer)->Unit(benchmark::kMicrosecond);
+
+// Update and render in one room (args: room, width, height, kept 1 / whole 0). The room is
+// left to settle first, as a player sees it after opening it; in the frames measured the cat
+// breathes and looks about, and nothing else moves.
+void BM_MainSceneFrame(benchmark::State& state) {
+    const int room = int(state.range(0));
+    engine::Engine e;
+    engine::SceneRenderer renderer(e);
+    renderer.attach();
+    renderer.setRetained(state.range(3) != 0);
+    prepare(e, int(state.range(1)), int(state.range(2)));
+    if (auto* glavni = e.findObjectOfType<glavniEkran>()) glavni->UkljuciSobu(room);
+    for (int i = 0; i < 60; ++i) {
+        e.step(1.0f / 60);
+        renderer.renderFrame();
+    }
+    double redrawn = 0, changed = 0;
     for (auto _ : state) {
         e.step(1.0f / 60);
-        renderer.render(img);
+        const engine::Image& img = renderer.renderFrame();
         benchmark::DoNotOptimize(img.data());
+        redrawn += renderer.lastRedrawCount();
+        engine::IntRect c = renderer.changedRect();
+        changed += double(c.w) * c.h;
     }
+    const double frames = double(state.iterations());
     state.counters["drawn"] = renderer.lastDrawCount();
+    state.counters["redrawn"] = redrawn / frames;
+    state.counters["changed%"] = 100.0 * changed / frames / double(state.range(1) * state.range(2));
 }
-BENCHMARK(BM_MainSceneUpdateAndRender)->Unit(benchmark::kMillisecond);
+
+void everyRoom(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"room", "w", "h", "kept"});
+    for (int kept : {1, 0})
+        for (auto [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}})
+            for (int room : {0, 1, 2, 3, 4, 6, 7}) b->Args({room, w, h, kept});
+}
+BENCHMARK(BM_MainSceneFrame)->Apply(everyRoom)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -50,11 +50,11 @@ public:
 
     bool call(const std::string& method, std::string* error = nullptr) override;
     void update(double realDt) override;
-    std::filesystem::path recordingsFolder() const override;
     bool isAppInstalled(const std::string& packageId) override;
     bool openUrl(const std::string& url, std::string* error = nullptr) override;
     engine::GameServices& gameServices() override { return games_; }
     DesktopGameServices& games() { return games_; }
+    std::filesystem::path recordingsFolder() const override;
 
     const DesktopHostSettings& settings() const { return settings_; }
     // The placeholder on screen, if any: "AdPlaceholder", "VideoPlaceholder", "ServicePlaceholder",

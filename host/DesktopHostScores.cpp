@@ -26,7 +26,7 @@ engine::Path rowShape(float h) {
 }
 
 void header(engine::Engine& e, engine::GameObject& root, const std::string& name, const std::string& title, float y) {
-    hostdraw::leftText(part(e, name, root, {-kRowsX + 0.05f, y, 0}), title, 0.24f, kAccent, 3);
+    hostdraw::alignedText(part(e, name, root, {-kRowsX + 0.05f, y, 0}), title, 0.24f, kAccent, 3, engine::HAlign::Left);
 }
 
 }  // namespace
@@ -49,13 +49,12 @@ void DesktopHost::showScores(const std::string& marked) {
         const bool mark = !marked.empty() && b.id == marked;
         shape(row, rowShape(kBoardRow), mark ? kMarked : (i % 2 ? kRowAlt : kRow), 2, mark ? kAccent : kRow,
               mark ? 0.04f : 0.0f);
-        hostdraw::leftText(part(e, "ScoresViewBoardName" + std::to_string(i), row, {-kRowsX + 0.18f, 0, -0.01f}),
-                           b.title, 0.2f, hostdraw::kInk, 3);
+        hostdraw::alignedText(part(e, "ScoresViewBoardName" + std::to_string(i), row, {-kRowsX + 0.18f, 0, -0.01f}),
+                              b.title, 0.2f, hostdraw::kInk, 3, engine::HAlign::Left);
         const auto best = g.best(b.id);
-        auto& score = hostdraw::rightText(part(e, "ScoresViewBoardScore" + std::to_string(i), row, {kRowsX - 0.18f, 0, -0.01f}),
-                                          best ? std::to_string(*best) : "no score yet", best ? 0.22f : 0.16f,
-                                          best ? hostdraw::kInk : hostdraw::kSoftInk, 3, best ? "bold" : "normal");
-        (void)score;
+        hostdraw::alignedText(part(e, "ScoresViewBoardScore" + std::to_string(i), row, {kRowsX - 0.18f, 0, -0.01f}),
+                              best ? std::to_string(*best) : "no score yet", best ? 0.22f : 0.16f,
+                              best ? hostdraw::kInk : hostdraw::kSoftInk, 3, engine::HAlign::Right, best ? "bold" : "normal");
         y -= kBoardRow;
         ++i;
     }
@@ -72,13 +71,14 @@ void DesktopHost::showScores(const std::string& marked) {
         star.addStar(0, 0, 5, 0.16f, 0.075f, std::numbers::pi_v<float> / 2);
         shape(part(e, "ScoresViewStar" + std::to_string(i), row, {-kRowsX + 0.28f, 0, -0.01f}), star,
               done ? kGold : kLocked, 3, done ? Color::hex(0xb8801f) : Color::hex(0xa8977f), 0.025f);
-        hostdraw::leftText(part(e, "ScoresViewAchievementName" + std::to_string(i), row, {-kRowsX + 0.55f, 0.08f, -0.01f}),
-                           a.title, 0.18f, done ? hostdraw::kInk : hostdraw::kSoftInk, 3);
-        hostdraw::leftText(part(e, "ScoresViewAchievementText" + std::to_string(i), row, {-kRowsX + 0.55f, -0.1f, -0.01f}),
-                           a.description, 0.13f, hostdraw::kSoftInk, 3, "normal");
-        hostdraw::rightText(part(e, "ScoresViewAchievementState" + std::to_string(i), row, {kRowsX - 0.18f, 0, -0.01f}),
-                            done ? "Unlocked" : "Locked", 0.16f, done ? Color::hex(0x4f8a3c) : hostdraw::kSoftInk, 3,
-                            done ? "bold" : "normal");
+        const engine::HAlign levo = engine::HAlign::Left;
+        hostdraw::alignedText(part(e, "ScoresViewAchievementName" + std::to_string(i), row, {-kRowsX + 0.55f, 0.08f, -0.01f}),
+                              a.title, 0.18f, done ? hostdraw::kInk : hostdraw::kSoftInk, 3, levo);
+        hostdraw::alignedText(part(e, "ScoresViewAchievementText" + std::to_string(i), row, {-kRowsX + 0.55f, -0.1f, -0.01f}),
+                              a.description, 0.13f, hostdraw::kSoftInk, 3, levo, "normal");
+        hostdraw::alignedText(part(e, "ScoresViewAchievementState" + std::to_string(i), row, {kRowsX - 0.18f, 0, -0.01f}),
+                              done ? "Unlocked" : "Locked", 0.16f, done ? Color::hex(0x4f8a3c) : hostdraw::kSoftInk, 3,
+                              engine::HAlign::Right, done ? "bold" : "normal");
         y -= kAchievementRow;
         ++i;
     }

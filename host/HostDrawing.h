@@ -38,20 +38,12 @@ inline engine::TextMesh& text(engine::GameObject& o, const std::string& s, float
     return t;
 }
 
-// Left-aligned from the part's origin.
-inline engine::TextMesh& leftText(engine::GameObject& o, const std::string& s, float height, engine::Color c, int order,
-                                  const char* font = "bold") {
+// Aligned to the part's origin: its left end there (Left) or its right end (Right).
+inline engine::TextMesh& alignedText(engine::GameObject& o, const std::string& s, float height, engine::Color c, int order,
+                                     engine::HAlign align, const char* font = "bold") {
     auto& t = text(o, s, height, c, order, font);
-    t.anchor = engine::TextMesh::Anchor::MiddleLeft;
-    t.alignment = engine::HAlign::Left;
-    return t;
-}
-
-inline engine::TextMesh& rightText(engine::GameObject& o, const std::string& s, float height, engine::Color c, int order,
-                                   const char* font = "bold") {
-    auto& t = text(o, s, height, c, order, font);
-    t.anchor = engine::TextMesh::Anchor::MiddleRight;
-    t.alignment = engine::HAlign::Right;
+    t.anchor = align == engine::HAlign::Right ? engine::TextMesh::Anchor::MiddleRight : engine::TextMesh::Anchor::MiddleLeft;
+    t.alignment = align;
     return t;
 }
 

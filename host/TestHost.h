@@ -61,7 +61,7 @@ private:
     std::vector<std::string> calls_;
     std::map<std::string, std::string, std::less<>> failing_;
     std::map<std::string, std::function<void()>, std::less<>> replies_;
-    std::filesystem::path recordings_;
     std::vector<std::string> appsAsked_, opened_;
     TestGameServices games_;
+    std::filesystem::path recordings_;
 };

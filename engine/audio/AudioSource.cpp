@@ -23,15 +23,59 @@ void AudioSource::setPitch(float p) {
     if (voice_) mixer().setPitch(voice_, pitch_);
 }
 
+bool AudioSource::readyToPlay(const std::shared_ptr<const AudioClip>& c, bool oneShot, float volumeScale) {
+    if (c->ready()) return true;
+    AudioSystem& audio = engine().audio();
+    if (audio.waitsForClips()) {
+        c->waitUntilReady();
+        return true;
+    }
+    c->prepare(true);
+    waiting_.push_back({c, oneShot, volumeScale, 0});
+    audio.wait(*this);
+    return false;
+}
+
 void AudioSource::play() {
     if (voice_) mixer().stop(voice_);
     voice_ = 0;
     paused_ = false;
+    std::erase_if(waiting_, [](const Waiting& w) { return !w.oneShot; });  // a new play replaces a waiting one
     if (!clip || !isActiveAndEnabled()) return;
+    if (!readyToPlay(clip, false, 1)) return;
     voice_ = mixer().play(clip, mute ? 0 : volume_, pitch_, loop);
 }
 
+bool AudioSource::startWaiting(double dt) {
+    if (waiting_.empty()) return false;
+    if (!isActiveAndEnabled()) {
+        waiting_.clear();
+        return false;
+    }
+    std::vector<Waiting> still;
+    for (Waiting& w : waiting_) {
+        w.waited += dt;
+        if (w.clip->ready()) {
+            if (w.oneShot) {
+                startOneShot(w.clip, w.volumeScale);
+            } else if (w.clip == clip) {
+                voice_ = mixer().play(clip, mute ? 0 : volume_, pitch_, loop);
+            }
+            continue;
+        }
+        if ((w.oneShot || !loop) && w.waited >= AudioSystem::kLateLimit) {
+            log().warning("sound '" + w.clip->name() + "' was not ready after " + std::to_string(w.waited).substr(0, 4) +
+                          " s; skipped");
+            continue;
+        }
+        still.push_back(std::move(w));
+    }
+    waiting_ = std::move(still);
+    return !waiting_.empty();
+}
+
 void AudioSource::stop() {
+    waiting_.clear();
     for (VoiceId v : oneShots_) mixer().stop(v);
     oneShots_.clear();
     if (voice_) mixer().stop(voice_);
@@ -48,6 +92,7 @@ void AudioSource::unPause() {
 }
 
 bool AudioSource::isPlaying() const {
+    if (!waiting_.empty()) return true;
     if (voice_ && !paused_ && mixer().isPlaying(voice_)) return true;
     for (VoiceId v : oneShots_)
         if (mixer().isPlaying(v)) return true;
@@ -58,6 +103,11 @@ double AudioSource::time() const { return voice_ ? mixer().position(voice_) : 0.
 
 void AudioSource::playOneShot(std::shared_ptr<const AudioClip> c, float volumeScale) {
     if (!c || !isActiveAndEnabled()) return;
+    if (!readyToPlay(c, true, volumeScale)) return;
+    startOneShot(std::move(c), volumeScale);
+}
+
+void AudioSource::startOneShot(std::shared_ptr<const AudioClip> c, float volumeScale) {
     Mixer& m = mixer();
     oneShots_.erase(std::remove_if(oneShots_.begin(), oneShots_.end(), [&](VoiceId v) { return !m.isPlaying(v); }),
                     oneShots_.end());

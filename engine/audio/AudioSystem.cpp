@@ -1,5 +1,9 @@
 #include "engine/audio/AudioSystem.h"
 
+#include <algorithm>
+
+#include "engine/audio/AudioSource.h"
+
 #include "engine/audio/FakeMicrophone.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Engine.h"
@@ -22,9 +26,27 @@ AudioSystem::AudioSystem(std::unique_ptr<AudioDevice> device, std::unique_ptr<Mi
 
 AudioSystem::~AudioSystem() = default;
 
+void AudioSystem::setDevice(std::unique_ptr<AudioDevice> device) {
+    if (!device) return;
+    if (!device->isOpen()) device->open();
+    device_ = std::move(device);
+}
+
+void AudioSystem::wait(AudioSource& source) {
+    for (auto& w : waiting_)
+        if (w.get() == &source) return;
+    waiting_.emplace_back(&source);
+}
+
 void AudioSystem::update(double dt) {
     device_->update(dt);
     mic_->update(dt);
+    if (waiting_.empty()) return;
+    // By index and from a copy: starting a sound may reach back here.
+    auto now = waiting_;
+    waiting_.clear();
+    for (auto& ref : now)
+        if (AudioSource* s = ref.get(); s && s->startWaiting(dt)) wait(*s);
 }
 
 }  // namespace engine

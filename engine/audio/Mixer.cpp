@@ -25,7 +25,7 @@ float clampVolume(float volume) {
 Mixer::Mixer() { voices_.reserve(64); }
 
 VoiceId Mixer::play(std::shared_ptr<const AudioClip> clip, float volume, float pitch, bool loop) {
-    if (!clip || clip->frames() == 0) return 0;
+    if (!clip || !clip->ready() || clip->frames() == 0) return 0;
     Voice voice;
     voice.clip = std::move(clip);
     voice.volume = clampVolume(volume);
@@ -168,7 +168,16 @@ void Mixer::mix(float* out, int frames, int outRate, int outChannels) {
 bool Mixer::mixVoice(Voice& v, float* out, int frames, int outRate, int outChannels, float gain) {
     const AudioClip& clip = *v.clip;
     auto lock = clip.lockForReading();
-    const float* data = clip.samples().data();
+    if (clip.format() == AudioClip::Format::Pcm16)
+        return mixSamples(v, clip.pcm16().data(), 1.0f / 32767.0f, out, frames, outRate, outChannels, gain);
+    return mixSamples(v, clip.samples().data(), 1.0f, out, frames, outRate, outChannels, gain);
+}
+
+template <class T>
+bool Mixer::mixSamples(Voice& v, const T* data, float unit, float* out, int frames, int outRate, int outChannels,
+                       float gain) {
+    const AudioClip& clip = *v.clip;
+    gain *= unit;
     const int ch = clip.channels();
     const int64_t n = clip.frames();
     const double end = static_cast<double>(n);

@@ -29,7 +29,8 @@ public:
     Mixer();
 
     // Starts `clip` from its beginning. Volume is clamped to [0, 1], pitch to [0.5, 3].
-    // Returns 0 (and plays nothing) for a null or empty clip.
+    // Returns 0 (and plays nothing) for a null or empty clip, or one not ready yet (a source
+    // waits for it; see AudioSource).
     VoiceId play(std::shared_ptr<const AudioClip> clip, float volume = 1.0f, float pitch = 1.0f,
                  bool loop = false);
     // A fire-and-forget play at pitch 1 that ends by itself.
@@ -76,6 +77,9 @@ private:
     const Voice* find(VoiceId id) const;
     // Mixes one voice into `out`; returns false when the voice has ended.
     bool mixVoice(Voice& voice, float* out, int frames, int outRate, int outChannels, float gain);
+    template <class T>
+    bool mixSamples(Voice& voice, const T* data, float unit, float* out, int frames, int outRate, int outChannels,
+                    float gain);
 
     mutable std::mutex mutex_;
     std::vector<Voice> voices_;

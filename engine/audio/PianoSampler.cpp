@@ -88,6 +88,23 @@ Synth::Signal PianoSampler::render(int midi, double heldSeconds, float velocity)
     return s;
 }
 
+int64_t PianoSampler::melodyFrames(std::span<const MelodyNote> notes) const {
+    // The same steps as melody(): each note's signal mixed in at its start, then the rests.
+    size_t frames = 0;
+    double start = 0.0;
+    for (const auto& n : notes) {
+        double held = std::max(0.0, n.seconds);
+        if (n.midi >= 0) {
+            size_t length = 0;
+            if (n.midi >= kLowestNote && n.midi <= kHighestNote)
+                length = static_cast<size_t>(held * rate_) + static_cast<size_t>(kReleaseTail * rate_);
+            frames = std::max(frames, static_cast<size_t>(start * rate_) + length);
+        }
+        start += held;
+    }
+    return static_cast<int64_t>(std::max(frames, static_cast<size_t>(start * rate_)));
+}
+
 std::shared_ptr<AudioClip> PianoSampler::melody(std::span<const MelodyNote> notes, std::string name) const {
     Synth::Signal out;
     double start = 0.0;

@@ -34,6 +34,8 @@ public:
     Synth::Signal render(int midi, double heldSeconds, float velocity = 0.8f) const;
     // The notes one after another, each held for its time and ringing into the next.
     std::shared_ptr<AudioClip> melody(std::span<const MelodyNote> notes, std::string name = "melody") const;
+    // How many frames melody() makes of `notes`, worked out without making them.
+    int64_t melodyFrames(std::span<const MelodyNote> notes) const;
 
     int sampleRate() const { return rate_; }
 

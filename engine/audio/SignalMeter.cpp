@@ -113,6 +113,51 @@ double SignalMeter::dominantFrequency(std::span<const float> s, int sampleRate, 
     return (static_cast<double>(best) + std::clamp(offset, -0.5, 0.5)) * binHz;
 }
 
+double SignalMeter::fundamental(std::span<const float> s, int sampleRate, double minHz, double maxHz) {
+    if (sampleRate <= 0 || minHz <= 0.0 || maxHz <= minHz) return 0.0;
+    const size_t lagMin = std::max<size_t>(2, static_cast<size_t>(std::floor(sampleRate / maxHz)));
+    const size_t lagMax = static_cast<size_t>(std::ceil(sampleRate / minHz));
+    // The window compared with itself shifted: about four of the longest periods.
+    const size_t window = std::max<size_t>(2048, 4 * lagMax);
+    if (s.size() < window + lagMax + 2 || rms(s.first(window)) <= 1e-6f) return 0.0;
+
+    std::vector<double> d(lagMax + 2, 0.0);
+    for (size_t lag = 1; lag < d.size(); ++lag) {
+        double sum = 0.0;
+        for (size_t j = 0; j < window; ++j) {
+            double diff = double(s[j]) - double(s[j + lag]);
+            sum += diff * diff;
+        }
+        d[lag] = sum;
+    }
+    // Normalise by the running mean so that the dip at the period stands out below 1.
+    std::vector<double> n(d.size(), 1.0);
+    double running = 0.0;
+    for (size_t lag = 1; lag < d.size(); ++lag) {
+        running += d[lag];
+        n[lag] = running > 0.0 ? d[lag] * double(lag) / running : 1.0;
+    }
+    constexpr double kThreshold = 0.15;
+    size_t best = 0;
+    for (size_t lag = lagMin; lag <= lagMax; ++lag) {
+        if (n[lag] < kThreshold) {
+            while (lag + 1 <= lagMax && n[lag + 1] < n[lag]) ++lag;
+            best = lag;
+            break;
+        }
+    }
+    if (best == 0) {  // no dip below the threshold: the deepest one, if it is clear at all
+        for (size_t lag = lagMin; lag <= lagMax; ++lag)
+            if (best == 0 || n[lag] < n[best]) best = lag;
+        if (best == 0 || n[best] > 0.5) return 0.0;
+    }
+    // Parabolic interpolation around the dip.
+    double a = n[best - 1], b = n[best], c = n[best + 1];
+    double denom = a - 2.0 * b + c;
+    double offset = denom > 0.0 ? std::clamp(0.5 * (a - c) / denom, -0.5, 0.5) : 0.0;
+    return sampleRate / (double(best) + offset);
+}
+
 double SignalMeter::spectralCentroid(std::span<const float> s, int sampleRate) {
     if (s.empty() || sampleRate <= 0) return 0.0;
     auto power = spectrum(s);
@@ -127,9 +172,9 @@ double SignalMeter::spectralCentroid(std::span<const float> s, int sampleRate) {
 }
 
 std::vector<float> SignalMeter::mono(const AudioClip& clip) {
-    if (clip.channels() == 1) return clip.samples();
-    std::vector<float> out(static_cast<size_t>(clip.frames()));
-    const auto& s = clip.samples();
+    std::vector<float> s = clip.floats();
+    if (clip.channels() == 1) return s;
+    std::vector<float> out(s.size() / 2);
     for (size_t i = 0; i < out.size(); ++i) out[i] = 0.5f * (s[2 * i] + s[2 * i + 1]);
     return out;
 }

@@ -20,6 +20,10 @@ public:
     // The strongest frequency between minHz and maxHz (0 for silence).
     static double dominantFrequency(std::span<const float> s, int sampleRate, double minHz = 20.0,
                                     double maxHz = 20000.0);
+    // The pitch a listener hears, from the signal's periodicity (the cumulative-mean-normalised
+    // autocorrelation difference): the fundamental even where an overtone is stronger. Looks for
+    // a period between 1/maxHz and 1/minHz; 0 when the signal is silent or has no clear period.
+    static double fundamental(std::span<const float> s, int sampleRate, double minHz = 40.0, double maxHz = 4000.0);
     // The spectrum's centre of mass in Hz (0 for silence).
     static double spectralCentroid(std::span<const float> s, int sampleRate);
     // The clip mixed down to one channel.

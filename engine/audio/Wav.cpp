@@ -152,7 +152,7 @@ std::shared_ptr<AudioClip> Wav::load(const std::filesystem::path& file, std::str
 }
 
 std::vector<uint8_t> Wav::encode(const AudioClip& clip) {
-    const auto& samples = clip.samples();
+    const std::vector<float> samples = clip.floats();
     const auto dataBytes = static_cast<uint32_t>(samples.size() * 2);
     const auto channels = static_cast<uint16_t>(clip.channels());
     const auto rate = static_cast<uint32_t>(clip.sampleRate());

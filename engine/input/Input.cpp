@@ -9,7 +9,8 @@ namespace {
 const char* const kNames[] = {
     "none", "escape", "backspace", "return", "space", "tab", "left", "right", "up", "down",
     "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o", "p", "q", "r", "s",
-    "t", "u", "v", "w", "x", "y", "z", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    "t", "u", "v", "w", "x", "y", "z", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
+    "semicolon", "apostrophe"};
 static_assert(sizeof(kNames) / sizeof(kNames[0]) == int(Key::Count));
 }  // namespace
 

@@ -15,9 +15,11 @@ enum class Key {
     None, Escape, Backspace, Return, Space, Tab, Left, Right, Up, Down,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
+    Semicolon, Apostrophe,
     Count
 };
-// "escape", "back" (the Android back key, = escape), "backspace", "space", "return", "a".."z", "0".."9".
+// "escape", "back" (the Android back key, = escape), "backspace", "space", "return", "a".."z", "0".."9",
+// "semicolon", "apostrophe".
 Key keyFromName(std::string_view name);
 const char* keyName(Key k);
 

@@ -28,6 +28,9 @@ bool raySphere(const Ray& ray, Vec3 c, float r, float& t) {
 
 bool BoxCollider::raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
     const GameObject& g = gameObject();
+    // A box scaled flat to nothing (a part shrunk away) has no inside to map the ray into.
+    const Vec3 s = g.lossyScale();
+    if (std::fabs(s.x) < 1e-6f || std::fabs(s.y) < 1e-6f || std::fabs(s.z) < 1e-6f) return false;
     // Into the box's local space (the local axes are scaled, so distances are mapped back).
     Vec3 o = g.inverseTransformPoint(ray.origin);
     Vec3 farWorld = ray.at(1.0f);

@@ -18,10 +18,6 @@ public:
     virtual bool call(const std::string& method, std::string* error = nullptr) = 0;
     // Called once a frame on the main thread (stand-ins that answer after a while use it).
     virtual void update(double /*realDt*/) {}
-    // The folder the host records the player's voice into (on a phone, a folder of the app's
-    // own storage). The game reads a recording the host names only from inside it; empty: the
-    // host keeps no recordings the game may read.
-    virtual std::filesystem::path recordingsFolder() const { return {}; }
 
     // --- Queries and services beside the method calls ---
     // Whether the app with this store package id is on the device. A phone's bridge that
@@ -37,6 +33,10 @@ public:
         static NoGameServices none;
         return none;
     }
+    // The folder the host records the player's voice into (on a phone, a folder of the app's
+    // own storage). The game reads a recording the host names only from inside it; empty: the
+    // host keeps no recordings the game may read.
+    virtual std::filesystem::path recordingsFolder() const { return {}; }
 };
 
 // No host at all: every call fails with a clear reason.

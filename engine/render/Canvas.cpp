@@ -196,23 +196,27 @@ struct Canvas::Shader {
     int minX = 0, minY = 0, maxX = 0, maxY = 0;  // inclusive texel range
     uint32_t tint[4] = {256, 256, 256, 256};     // 0..256 multipliers on premultiplied texels
 
-    // One row of bilinear samples starting at texel-space (u, v), stepping (du, dv) a pixel.
-    // 16.16 fixed point, 8 bits of it used as filter weights; texel centres sit at +0.5.
-    void sampleRow(float u, float v, float du, float dv, int n, uint8_t* out) const {
-        constexpr double kOne = 65536.0;
-        // Far-off (or undefined) coordinates only need to stay far off, not exact.
-        auto tame = [](float f) { return f >= -1e9f && f <= 1e9f ? f : (f > 0.f ? 1e9f : -1e9f); };
-        u = tame(u);
-        v = tame(v);
-        du = tame(du);
-        dv = tame(dv);
-        int64_t fu = int64_t(std::floor((double(u) - 0.5) * kOne)), fv = int64_t(std::floor((double(v) - 0.5) * kOne));
-        const int64_t fdu = int64_t(std::llround(double(du) * kOne)), fdv = int64_t(std::llround(double(dv) * kOne));
+    // Bilinear samples for pixels [x0, x0 + n) of a row whose texel-space position at x = 0 is
+    // (u, v), stepping (du, dv) a pixel. 32.32 fixed point counted from the row's start, so a
+    // pixel samples the same wherever its span starts (a partial redraw matches the whole
+    // draw); 8 bits of the fraction weigh the filter; texel centres sit at +0.5.
+    void sampleRow(double u, double v, double du, double dv, int x0, int n, uint8_t* out) const {
+        constexpr double kOne = 4294967296.0;
+        // Far-off (or undefined) coordinates only need to stay far off, not exact; the limits
+        // keep every sum below in 64 bits.
+        auto tame = [](double f, double limit) { return f >= -limit && f <= limit ? f : (f > 0 ? limit : -limit); };
+        u = tame(u, 1 << 28);
+        v = tame(v, 1 << 28);
+        du = tame(du, 1 << 16);
+        dv = tame(dv, 1 << 16);
+        const int64_t fdu = int64_t(std::llround(du * kOne)), fdv = int64_t(std::llround(dv * kOne));
+        int64_t fu = int64_t(std::floor((u - 0.5) * kOne)) + int64_t(x0) * fdu;
+        int64_t fv = int64_t(std::floor((v - 0.5) * kOne)) + int64_t(x0) * fdv;
         const int w = maxX - minX + 1, h = maxY - minY + 1;
         const bool plainTint = tint[0] == 256 && tint[1] == 256 && tint[2] == 256 && tint[3] == 256;
         for (int i = 0; i < n; ++i, out += 4, fu += fdu, fv += fdv) {
-            int64_t iu = fu >> 16, iv = fv >> 16;
-            uint32_t wx = uint32_t((fu >> 8) & 0xFF), wy = uint32_t((fv >> 8) & 0xFF);
+            int64_t iu = fu >> 32, iv = fv >> 32;
+            uint32_t wx = uint32_t((fu >> 24) & 0xFF), wy = uint32_t((fv >> 24) & 0xFF);
             int x0, x1, y0, y1;
             if (repeat) {
                 x0 = minX + int(((iu - minX) % w + w) % w);
@@ -317,8 +321,10 @@ struct Canvas::Shader {
             break;
         }
         case Kind::Image: {
-            Point q = inverse.apply({float(x0) + 0.5f, Y});
-            sampleRow(q.x, q.y, inverse.a, inverse.b, x1 - x0, out);
+            const double yc = double(y) + 0.5;
+            const double u = double(inverse.a) * 0.5 + double(inverse.c) * yc + double(inverse.e);
+            const double v = double(inverse.b) * 0.5 + double(inverse.d) * yc + double(inverse.f);
+            sampleRow(u, v, inverse.a, inverse.b, x0, x1 - x0, out);
             break;
         }
         }
@@ -357,12 +363,29 @@ void Canvas::clipRect(const RectF& rect) {
 
 void Canvas::resetClip() { state_.clip.reset(); }
 
-IntRect Canvas::deviceClip() const {
+IntRect Canvas::ownClip() const {
     IntRect all{0, 0, width(), height()};
     return state_.clip ? state_.clip->intersect(all) : all;
 }
 
-IntRect Canvas::clipBounds() const { return deviceClip(); }
+IntRect Canvas::deviceClip() const {
+    IntRect own = ownClip();
+    return region_ ? own.intersect(*region_) : own;
+}
+
+void Canvas::widenFootprint(const IntRect& r, const IntRect& own) {
+    IntRect d = r.intersect(own);
+    if (d.empty()) return;
+    if (footprint_.empty()) {
+        footprint_ = d;
+        return;
+    }
+    int x0 = std::min(footprint_.x, d.x), y0 = std::min(footprint_.y, d.y);
+    int x1 = std::max(footprint_.right(), d.right()), y1 = std::max(footprint_.bottom(), d.bottom());
+    footprint_ = {x0, y0, x1 - x0, y1 - y0};
+}
+
+IntRect Canvas::clipBounds() const { return ownClip(); }
 
 float Canvas::localTolerance() const {
     float s = state_.transform.maxScale();
@@ -372,6 +395,15 @@ float Canvas::localTolerance() const {
 void Canvas::clear(Color color) {
     if (target_->empty()) return;
     Rgba8 c = color.toRgba8();
+    IntRect all{0, 0, width(), height()};
+    if (recording_) widenFootprint(all, all);
+    if (region_) {
+        IntRect r = region_->intersect(all);
+        if (r.empty()) return;
+        const uint32_t v = pack(c.r, c.g, c.b, c.a);
+        for (int y = r.y; y < r.bottom(); ++y) fillPixels(target_->row(y) + size_t(r.x) * 4, r.w, v);
+        return;
+    }
     uint8_t* p = target_->data();
     const size_t rowBytes = size_t(target_->stride());
     if (c.r == c.g && c.g == c.b && c.b == c.a) {
@@ -412,11 +444,14 @@ void Canvas::rasterizeOutline() {
 
 void Canvas::fill(const Path& path, const Paint& paint, FillRule rule) {
     if (path.empty() || paint.invisible() || state_.alpha <= 0.f) return;
+    IntRect own = ownClip();
     IntRect clip = deviceClip();
-    if (clip.empty()) return;
+    if (own.empty() || (clip.empty() && !recording_)) return;
     size_t n = flatten(path, localTolerance());
-    raster_.reset(clip);
+    raster_.reset(clip, own);
     rasterizeContours({contours_.data(), n});
+    if (recording_) widenFootprint(raster_.reach(), own);
+    if (clip.empty()) return;
     paintCoverage(paint, rule);
 }
 
@@ -429,8 +464,9 @@ void Canvas::fillRect(const RectF& rect, const Paint& paint) {
 void Canvas::stroke(const Path& path, const Paint& paint, const StrokeStyle& style) {
     if (path.empty() || paint.invisible() || state_.alpha <= 0.f) return;
     if (!(style.width > 0.f) || !std::isfinite(style.width)) return;
+    IntRect own = ownClip();
     IntRect clip = deviceClip();
-    if (clip.empty()) return;
+    if (own.empty() || (clip.empty() && !recording_)) return;
     StrokeStyle s = style;
     float fade = 1.f;
     float scale = state_.transform.meanScale();
@@ -443,8 +479,10 @@ void Canvas::stroke(const Path& path, const Paint& paint, const StrokeStyle& sty
     float tol = localTolerance();
     size_t n = flatten(path, tol);
     stroker_.stroke({contours_.data(), n}, s, tol, outline_);
-    raster_.reset(clip);
+    raster_.reset(clip, own);
     rasterizeOutline();
+    if (recording_) widenFootprint(raster_.reach(), own);
+    if (clip.empty()) return;
     // Where the outline crosses itself parts of the stroke overlap: sample those rows.
     if (!outline_.crossingFree) raster_.markCrossings();
     if (fade < 1.f) {
@@ -667,6 +705,7 @@ void Canvas::shadeCoverage(Shader& shader, FillRule rule) {
 }
 
 void Canvas::blitAligned(const Image& image, int dx, int dy, const IntRect& src, Color tint, float alpha) {
+    if (recording_) widenFootprint({dx, dy, src.w, src.h}, ownClip());
     IntRect dst = IntRect{dx, dy, src.w, src.h}.intersect(deviceClip());
     if (dst.empty()) return;
     float a = std::clamp(tint.a, 0.f, 1.f) * alpha;
@@ -732,8 +771,9 @@ void Canvas::drawImage(const Image& image, const Affine& placement, Color tint, 
     if (!(sx1 > sx0) || !(sy1 > sy0)) return;
     // Placement is relative to the source's own top-left corner.
     Affine toDevice = state_.transform * placement * Affine::translation(-src.x, -src.y);
+    IntRect own = ownClip();
     IntRect clip = deviceClip();
-    if (clip.empty()) return;
+    if (own.empty() || (clip.empty() && !recording_)) return;
 
     bool integralSource = sx0 == std::floor(sx0) && sy0 == std::floor(sy0) && sx1 == std::floor(sx1) &&
                           sy1 == std::floor(sy1);
@@ -765,8 +805,10 @@ void Canvas::drawImage(const Image& image, const Affine& placement, Color tint, 
 
     Point quad[4] = {toDevice.apply({sx0, sy0}), toDevice.apply({sx1, sy0}), toDevice.apply({sx1, sy1}),
                      toDevice.apply({sx0, sy1})};
-    raster_.reset(clip);
+    raster_.reset(clip, own);
     raster_.addPolygon(quad, 4);
+    if (recording_) widenFootprint(raster_.reach(), own);
+    if (clip.empty()) return;
     shadeCoverage(sh, FillRule::NonZero);
 }
 

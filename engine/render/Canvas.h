@@ -76,6 +76,22 @@ public:
     // The pixels drawing may touch now.
     IntRect clipBounds() const;
 
+    // --- Partial redraws ------------------------------------------------------------------
+    // Limits every drawing call (clear() too) to `region` of the target, under whatever the
+    // clip says, without the drawing code seeing it: the clip, the transform and save/restore
+    // work as without one, and the pixels inside come out as a whole-target draw would make
+    // them. An empty optional lifts the limit.
+    void setRegion(std::optional<IntRect> region) { region_ = region; }
+    const std::optional<IntRect>& region() const { return region_; }
+    // While recording, every drawing call widens the footprint by the target pixels it could
+    // change with no region set (within the clip): what a caller must redraw once the same
+    // drawing moves or goes. Recording starts empty.
+    void recordFootprint(bool on) {
+        recording_ = on;
+        footprint_ = {};
+    }
+    const IntRect& footprint() const { return footprint_; }
+
     // --- Drawing ------------------------------------------------------------------------
     // Sets every pixel of the target to `color`, ignoring transform, clip and global alpha.
     void clear(Color color = Color::transparent());
@@ -113,7 +129,10 @@ private:
     };
     struct Shader;  // per-pixel colour source, built from a Paint or an image draw
     float localTolerance() const;
+    // The clip within the target, and that within the region (what is drawn).
+    IntRect ownClip() const;
     IntRect deviceClip() const;
+    void widenFootprint(const IntRect& r, const IntRect& own);
     // Flattens `path` into contours_ (or finds it there already); returns how many contours.
     size_t flatten(const Path& path, float tolerance);
     void rasterizeContours(std::span<const Contour> contours);
@@ -126,6 +145,9 @@ private:
     State state_;
     std::vector<State> stack_;
     TextRenderer* text_ = nullptr;
+    std::optional<IntRect> region_;
+    bool recording_ = false;
+    IntRect footprint_;
     // Scratch kept between calls so a frame of many shapes does not allocate per shape.
     Rasterizer raster_;
     Stroker stroker_;

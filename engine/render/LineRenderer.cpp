@@ -1,6 +1,9 @@
 #include "engine/render/LineRenderer.h"
 
 #include <algorithm>
+#include <typeinfo>
+
+#include "engine/render/DrawKey.h"
 
 #include "engine/render/Path.h"
 #include "engine/render/Stroker.h"
@@ -23,6 +26,14 @@ RectF LineRenderer::localBounds() const {
     for (auto p : pts) { x0 = std::min(x0, p.x); x1 = std::max(x1, p.x); y0 = std::min(y0, p.y); y1 = std::max(y1, p.y); }
     float h = width / 2;
     return {x0 - h, y0 - h, x1 - x0 + width, y1 - y0 + width};
+}
+
+bool LineRenderer::drawKey(DrawKey& key) const {
+    if (typeid(*this) != typeid(LineRenderer)) return false;
+    addSurface(key);
+    key.add(useWorldSpace).add(loop).add(width).add(startColor).add(endColor).add(uint64_t(positions.size()));
+    for (Vec3 p : positions) key.add(p.x).add(p.y).add(p.z);
+    return true;
 }
 
 void LineRenderer::draw(DrawContext& ctx) const {

@@ -18,6 +18,7 @@ public:
 
     RectF localBounds() const override;
     void draw(DrawContext& ctx) const override;
+    bool drawKey(DrawKey& key) const override;
 
 private:
     std::vector<Point> localPoints() const;

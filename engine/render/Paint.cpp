@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/render/DrawKey.h"
 #include "engine/render/Image.h"
 
 namespace engine {
@@ -115,6 +116,14 @@ void Paint::gradientTable(uint8_t (&table)[256][4]) const {
     }
     const Color last = premul(stops_.back().color);
     for (; i < 256; ++i) store(i, last);
+}
+
+void Paint::addTo(DrawKey& key) const {
+    key.add(int(kind_)).add(int(spread_)).add(color_).add(alpha_);
+    if (kind_ == Kind::Solid) return;
+    key.add(uint64_t(stops_.size()));
+    for (const auto& s : stops_) key.add(s.offset).add(s.color);
+    key.add(p0_).add(p1_).add(r0_).add(r1_).add(image_.get()).add(imageToUser_);
 }
 
 }  // namespace engine

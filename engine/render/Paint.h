@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class DrawKey;
 class Image;
 
 struct ColorStop {
@@ -59,6 +60,9 @@ public:
     void gradientTable(uint8_t (&table)[256][4]) const;
     // True when nothing this paint draws can be seen.
     bool invisible() const;
+    // Everything that decides what this paint draws goes into `key` (an image by identity:
+    // images are shared as const).
+    void addTo(DrawKey& key) const;
 
 private:
     Kind kind_ = Kind::Solid;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <typeinfo>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/DrawKey.h"
 #include "engine/render/Path.h"
 
 namespace engine {
@@ -39,6 +41,7 @@ void ParticleSystem::emit(int count) {
         }
         p.velocity = dir * startSpeed;
         p.lifetime = std::max(0.01f, startLifetime);
+        p.color = startColor;
         particles_.push_back(p);
     }
 }
@@ -89,18 +92,32 @@ RectF ParticleSystem::localBounds() const {
     return {x0 - s, y0 - s, x1 - x0 + 2 * s, y1 - y0 + 2 * s};
 }
 
+bool ParticleSystem::drawKey(DrawKey& key) const {
+    if (typeid(*this) != typeid(ParticleSystem) || !particles_.empty()) return false;
+    key.add(uint64_t(0));  // nothing to draw
+    return true;
+}
+
 void ParticleSystem::draw(DrawContext& ctx) const {
     Color tint = finalColor();
     for (auto& p : particles_) {
         float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
         float size = startSize * (1 + (endSizeFactor - 1) * t);
-        Color c = startColor * tint;
+        Color c = p.color * tint;
         if (fadeOut) c.a *= 1 - t;
         if (c.a <= 0.004f) continue;
         Vec3 l = gameObject().inverseTransformPoint(p.position);
-        Path dot;
-        dot.addCircle(l.x, l.y, size / 2);
-        ctx.canvas.fill(dot, Paint(c));
+        if (shape.empty()) {
+            Path dot;
+            dot.addCircle(l.x, l.y, size / 2);
+            ctx.canvas.fill(dot, Paint(c));
+        } else {
+            ctx.canvas.save();
+            ctx.canvas.translate(l.x, l.y);
+            ctx.canvas.scale(size);
+            ctx.canvas.fill(shape, Paint(c));
+            ctx.canvas.restore();
+        }
     }
 }
 

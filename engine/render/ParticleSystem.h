@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math/Vec.h"
+#include "engine/render/Path.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -17,7 +18,8 @@ public:
     float startSpeed = 1;        // local units a second
     float startSize = 0.1f;      // diameter
     float endSizeFactor = 1;     // size at the end of life over the start size
-    Color startColor = Color::white();
+    Color startColor = Color::white();  // taken by each particle as it is emitted
+    Path shape;                          // drawn at each particle, one unit = its size; a dot when empty
     bool fadeOut = true;         // alpha falls to 0 over the lifetime
     int maxParticles = 100;
     float gravity = 0;           // downward acceleration, units per second squared
@@ -43,12 +45,15 @@ public:
     void update() override;
     RectF localBounds() const override;
     void draw(DrawContext& ctx) const override;
+    // Still only while no particle lives.
+    bool drawKey(DrawKey& key) const override;
 
     // The live particles, for components that thin them out after the frame's update.
     struct Particle {
         Vec3 position;  // world
         Vec3 velocity;  // world units a second
         float age = 0, lifetime = 1;
+        Color color;
         float remainingLifetime() const { return lifetime - age; }
     };
     std::vector<Particle>& particles() { return particles_; }

@@ -1,6 +1,7 @@
 #include "engine/render/Path.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numbers>
 
@@ -11,7 +12,39 @@ constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kTwoPi = 2.f * kPi;
 // Control-point distance for a quarter circle drawn as one cubic.
 constexpr float kKappa = 0.5522847498f;
+// Shared by every path of the process (paths are built on any thread, scenes in tests at once).
+std::atomic<uint64_t> stamps{0};
 }  // namespace
+
+Path::Path(Path&& o) noexcept
+    : verbs_(std::move(o.verbs_)), points_(std::move(o.points_)), start_(o.start_), open_(o.open_), bounds_(o.bounds_),
+      boundsKnown_(o.boundsKnown_), stamp_(o.stamp_) {
+    o.verbs_.clear();
+    o.points_.clear();
+    o.open_ = o.boundsKnown_ = false;
+    o.stamp_ = 0;
+}
+
+Path& Path::operator=(Path&& o) noexcept {
+    if (this == &o) return *this;
+    verbs_ = std::move(o.verbs_);
+    points_ = std::move(o.points_);
+    start_ = o.start_;
+    open_ = o.open_;
+    bounds_ = o.bounds_;
+    boundsKnown_ = o.boundsKnown_;
+    stamp_ = o.stamp_;
+    o.verbs_.clear();
+    o.points_.clear();
+    o.open_ = o.boundsKnown_ = false;
+    o.stamp_ = 0;
+    return *this;
+}
+
+void Path::changed() {
+    boundsKnown_ = false;
+    stamp_ = stamps.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 void Path::ensureStarted(float x, float y) {
     // After close() drawing goes on from the closed subpath's start, as a new subpath.
@@ -65,6 +98,7 @@ Path& Path::cubicTo(float c1x, float c1y, float c2x, float c2y, float x, float y
 
 Path& Path::close() {
     if (open_) {
+        changed();
         verbs_.push_back(Verb::Close);
         open_ = false;
     }

@@ -25,6 +25,13 @@ class Path {
 public:
     enum class Verb : uint8_t { Move, Line, Quad, Cubic, Close };
 
+    Path() = default;
+    Path(const Path&) = default;
+    Path& operator=(const Path&) = default;
+    // A path moved from is left empty, with the empty path's stamp.
+    Path(Path&& o) noexcept;
+    Path& operator=(Path&& o) noexcept;
+
     // Starts a new subpath at (x, y).
     Path& moveTo(float x, float y);
     // Segments continue from the current point. With none (a fresh path, or after close()),
@@ -62,6 +69,9 @@ public:
     RectF bounds() const;
     std::span<const Verb> verbs() const { return verbs_; }
     std::span<const Point> points() const { return points_; }
+    // Names this path's content: every edit takes a number no path had before, and a copy keeps
+    // its original's, so two paths with one stamp hold the same shape (an empty new path has 0).
+    uint64_t stamp() const { return stamp_; }
 
     // Appends the subpaths as polylines whose distance from the true curves stays under
     // `tolerance` (in this path's units). Zero-length subpaths are kept as one point (a
@@ -74,7 +84,7 @@ public:
 
 private:
     void ensureStarted(float x, float y);
-    void changed() { boundsKnown_ = false; }
+    void changed();
     size_t flattenFrom(float tolerance, std::vector<Contour>& out, size_t first) const;
     void arcSegments(float cx, float cy, float rx, float ry, float a0, float sweep);
 
@@ -84,6 +94,7 @@ private:
     bool open_ = false;   // a subpath is in progress
     mutable RectF bounds_{};
     mutable bool boundsKnown_ = false;
+    uint64_t stamp_ = 0;
 };
 
 }  // namespace engine

@@ -39,13 +39,15 @@ double orient(double ax, double ay, double bx, double by, double cx, double cy) 
 }
 }  // namespace
 
-void Rasterizer::reset(const IntRect& clip) {
+void Rasterizer::reset(const IntRect& clip, const IntRect& whole) {
     clip_ = clip;
+    whole_ = whole;
     edges_.clear();
     flats_.clear();
     markBox_ = {};
     markedCount_ = 0;
     extent_ = {1e30f, -1e30f, 1e30f, -1e30f};
+    reach_ = extent_;
 }
 
 // The edge a-b, its bounds added to `ext`; clipTop and clipBottom are the clip's rows as floats.
@@ -72,7 +74,7 @@ inline void Rasterizer::pushEdge(Point a, Point b, Extent& ext, float clipTop, f
     edges_.push_back({a.x, a.y, b.x, b.y, (b.x - a.x) / (b.y - a.y), dir});
 }
 
-void Rasterizer::addEdge(Point a, Point b) { pushEdge(a, b, extent_, float(clip_.y), float(clip_.bottom())); }
+void Rasterizer::addEdge(Point a, Point b) { pushEdge(a, b, extent_, float(whole_.y), float(whole_.bottom())); }
 
 void Rasterizer::addPolygon(const Point* p, size_t n) { addPolygon(p, n, Affine{}); }
 
@@ -81,16 +83,35 @@ void Rasterizer::addPolygon(const Point* p, size_t n, const Affine& m) {
     // Local copies: the compiler cannot tell that storing edges leaves these alone.
     const Affine t = m;
     Extent ext = extent_;
-    const float top = float(clip_.y), bottom = float(clip_.bottom());
+    const float top = float(whole_.y), bottom = float(whole_.bottom());
+    Extent all = reach_;
+    auto reach = [&all](Point q) {
+        all.minX = std::min(all.minX, q.x);
+        all.maxX = std::max(all.maxX, q.x);
+        all.minY = std::min(all.minY, q.y);
+        all.maxY = std::max(all.maxY, q.y);
+    };
     const Point first = t.apply(p[0]);
+    reach(first);
     Point prev = first;
     for (size_t i = 1; i < n; ++i) {
         const Point cur = t.apply(p[i]);
+        reach(cur);
         pushEdge(prev, cur, ext, top, bottom);
         prev = cur;
     }
     pushEdge(prev, first, ext, top, bottom);
     extent_ = ext;
+    reach_ = all;
+}
+
+IntRect Rasterizer::reach() const {
+    // NaN points never widen it (min and max keep the other side); infinite ones clamp.
+    if (!(reach_.maxX >= reach_.minX) || !(reach_.maxY >= reach_.minY)) return {};
+    IntRect r{toPixel(std::floor(reach_.minX)) - 1, toPixel(std::floor(reach_.minY)) - 1, 0, 0};
+    r.w = toPixel(std::ceil(reach_.maxX)) + 2 - r.x;
+    r.h = toPixel(std::ceil(reach_.maxY)) + 2 - r.y;
+    return r;
 }
 
 IntRect Rasterizer::bounds() const {
@@ -106,7 +127,13 @@ IntRect Rasterizer::bounds() const {
 int Rasterizer::markedRows() const { return markedCount_; }
 
 void Rasterizer::markCrossings() {
-    IntRect box = bounds();
+    IntRect box;
+    if (!edges_.empty()) {
+        box = {toPixel(std::floor(extent_.minX)), toPixel(std::floor(extent_.minY)), 0, 0};
+        box.w = toPixel(std::ceil(extent_.maxX)) - box.x + 1;
+        box.h = toPixel(std::ceil(extent_.maxY)) - box.y + 1;
+        box = box.intersect(whole_);
+    }
     markBox_ = box;
     markedCount_ = 0;
     if (box.empty()) return;
@@ -406,7 +433,7 @@ void Rasterizer::render(FillRule rule, CoverageSink& sink) {
     }
 
     const bool evenOdd = rule == FillRule::EvenOdd;
-    const bool sampling = markedCount_ > 0 && markBox_ == box;
+    const bool sampling = markedCount_ > 0;
     size_t next = 0;
     if (sampling) {
         std::sort(edges_.begin(), edges_.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
@@ -423,7 +450,7 @@ void Rasterizer::render(FillRule rule, CoverageSink& sink) {
         blocks |= (blocks << 1) & (blocks >> 1);
         Cell* row = area_.data() + size_t(y) * size_t(stride);
         const int Y = box.y + y;
-        if (sampling && marked_[size_t(y)]) {
+        if (sampling && Y >= markBox_.y && Y < markBox_.bottom() && marked_[size_t(Y - markBox_.y)]) {
             // Overlapping parts meet in this row: drop the areas and sample instead.
             for (; blocks; blocks &= blocks - 1) {
                 int lo = std::countr_zero(blocks) << blockShift_;

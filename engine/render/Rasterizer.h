@@ -41,7 +41,10 @@ public:
     static constexpr int kSubRows = 8;
 
     // Forgets all edges (and marked rows); coverage is produced only inside `clip`.
-    void reset(const IntRect& clip);
+    void reset(const IntRect& clip) { reset(clip, clip); }
+    // The same for part (`clip`) of a draw clipped to `whole`: edges and crossings are taken as
+    // for the whole, so the pixels made inside `clip` are the ones the whole draw makes there.
+    void reset(const IntRect& clip, const IntRect& whole);
     // A closed polygon (the last point joins the first), optionally mapped by `m` first.
     void addPolygon(const Point* points, size_t count);
     void addPolygon(const Point* points, size_t count, const Affine& m);
@@ -49,6 +52,9 @@ public:
     bool empty() const { return edges_.empty(); }
     // Pixel bounds of what was added, within the clip.
     IntRect bounds() const;
+    // Pixel bounds of every polygon point added since reset, clip or no clip: no pixel outside
+    // them is covered (empty when nothing was added).
+    IntRect reach() const;
     // Marks the rows where two edges cross or overlap (sharing an end point does not count) for
     // render() to sample. Call once all edges are in.
     void markCrossings();
@@ -90,9 +96,11 @@ private:
     void sampleRow(int y, const IntRect& box, bool evenOdd, CoverageSink& sink);
 
     IntRect clip_;
+    IntRect whole_;  // clip_ and around it: where edges are kept and crossings looked for
     std::vector<Edge> edges_;
     std::vector<Segment> flats_;  // horizontal edges: no area, but they can cross others
     Extent extent_{0.f, 0.f, 0.f, 0.f};  // of the edges added
+    Extent reach_{0.f, 0.f, 0.f, 0.f};   // of every point added
 
     // Exact-area accumulation: rows of box width + kPad cells, kept zeroed between calls.
     std::vector<Cell> area_;

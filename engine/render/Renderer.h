@@ -17,6 +17,7 @@
 
 namespace engine {
 
+class DrawKey;
 class TextRenderer;
 
 struct DrawContext {
@@ -42,6 +43,11 @@ public:
     // Local-space bounds, for visibility.
     virtual RectF localBounds() const = 0;
     virtual void draw(DrawContext& ctx) const = 0;
+    // Adds to `key` everything draw() depends on besides the canvas transform (which the scene
+    // renderer adds), so that a picture that did not change is kept instead of drawn again.
+    // Returns false when it cannot tell; such a renderer is drawn every frame. A subclass that
+    // draws something of its own must say so here (or keep returning false).
+    virtual bool drawKey(DrawKey& key) const;
 
     Color animatedColor() const override { return color; }
     void setAnimatedColor(const Color& c) override { color = c; }
@@ -54,6 +60,10 @@ public:
         Vec3 position, origin, xEnd, yEnd;
     };
     const Placement& placement() const;
+
+protected:
+    // The tint and the material (its colour, texture and float properties), for drawKey.
+    void addSurface(DrawKey& key) const;
 
 private:
     friend class SceneRenderer;

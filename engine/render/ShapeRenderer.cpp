@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
+
+#include "engine/render/DrawKey.h"
 
 namespace engine {
 
@@ -29,6 +32,24 @@ RectF ShapeRenderer::localBounds() const {
         }
     }
     return any ? RectF{x0, y0, x1 - x0, y1 - y0} : RectF{};
+}
+
+bool ShapeRenderer::drawKey(DrawKey& key) const {
+    if (typeid(*this) != typeid(ShapeRenderer)) return false;  // a subclass may draw more
+    addSurface(key);
+    key.add(useCutoff).add(cutoffSideways).add(uint64_t(layers.size()));
+    for (const auto& l : layers) {
+        key.add(l.visible);
+        if (!l.visible) continue;
+        key.add(l.path.stamp()).add(l.fill.has_value()).add(l.stroke.has_value());
+        if (l.fill) l.fill->addTo(key);
+        if (l.stroke) {
+            l.stroke->addTo(key);
+            key.add(l.strokeWidth).add(int(l.join)).add(int(l.cap));
+        }
+        key.add(int(l.rule));
+    }
+    return true;
 }
 
 void ShapeRenderer::draw(DrawContext& ctx) const {

@@ -36,6 +36,7 @@ public:
                     float strokeWidth = 0.05f);
     RectF localBounds() const override;
     void draw(DrawContext& ctx) const override;
+    bool drawKey(DrawKey& key) const override;
 };
 
 }  // namespace engine

@@ -1,5 +1,9 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <typeinfo>
+
+#include "engine/render/DrawKey.h"
+
 namespace engine {
 
 const Image* SpriteRenderer::picture() const {
@@ -8,6 +12,13 @@ const Image* SpriteRenderer::picture() const {
 }
 
 RectF SpriteRenderer::localBounds() const { return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}; }
+
+bool SpriteRenderer::drawKey(DrawKey& key) const {
+    if (typeid(*this) != typeid(SpriteRenderer)) return false;
+    addSurface(key);
+    key.add(image.get()).add(size.x).add(size.y).add(pivot.x).add(pivot.y).add(flipX).add(flipY);
+    return true;
+}
 
 void SpriteRenderer::draw(DrawContext& ctx) const {
     const Image* img = picture();

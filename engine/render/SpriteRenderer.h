@@ -19,6 +19,7 @@ public:
     const Image* picture() const;
     RectF localBounds() const override;
     void draw(DrawContext& ctx) const override;
+    bool drawKey(DrawKey& key) const override;
 };
 
 }  // namespace engine

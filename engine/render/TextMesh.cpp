@@ -1,5 +1,9 @@
 #include "engine/render/TextMesh.h"
 
+#include <typeinfo>
+
+#include "engine/render/DrawKey.h"
+
 namespace engine {
 
 RectF TextMesh::localBounds() const {
@@ -10,6 +14,14 @@ RectF TextMesh::localBounds() const {
     float x = (a % 3 == 0) ? 0 : (a % 3 == 1) ? -w / 2 : -w;
     float y = (a / 3 == 0) ? -h : (a / 3 == 1) ? -h / 2 : 0;
     return {x, y, w, h};
+}
+
+bool TextMesh::drawKey(DrawKey& key) const {
+    if (typeid(*this) != typeid(TextMesh)) return false;
+    addSurface(key);
+    key.add(std::string_view(text)).add(std::string_view(font)).add(lineHeight).add(int(anchor)).add(int(alignment));
+    key.add(outlineWidth).add(outlineColor);
+    return true;
 }
 
 void TextMesh::draw(DrawContext& ctx) const {

@@ -21,6 +21,7 @@ public:
 
     RectF localBounds() const override;
     void draw(DrawContext& ctx) const override;
+    bool drawKey(DrawKey& key) const override;
     // Set by the scene renderer from the last measure (local units), for bounds.
     mutable float measuredWidth = 0, measuredHeight = 0;
 };

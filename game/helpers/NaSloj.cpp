@@ -5,7 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "game/helpers/SortingSlojevi.h"
 
-void naSloj(engine::Component& c, const std::string& sloj, int red) {
+void naSloj(engine::Component& c, const std::string& sloj, std::optional<int> red) {
     auto* r = c.gameObject().getComponent<engine::Renderer>();
     if (!r) {
         c.log().warning("Nema renderera na " + c.gameObject().name() + " za sloj " + sloj);
@@ -17,5 +17,5 @@ void naSloj(engine::Component& c, const std::string& sloj, int red) {
         return;
     }
     r->sortingLayer = *broj;
-    r->sortingOrder = red;
+    if (red) r->sortingOrder = *red;
 }

@@ -1,22 +1,10 @@
 #pragma once
-// Puts the object's renderer on a drawing layer, by the layer's name, when the component
-// starts. The named layers are the house's sorting layers (scenes/draw/Slojevi.h gives their
-// places): behind everything, the back, the default, in front of the cat, and the menus' texts.
+// Puts the object's renderer on a drawing layer, by the layer's name (SortingSlojevi), when
+// the component starts; the table's helpers differ in the layer and whether they set the order.
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "engine/core/Component.h"
-
-namespace SortingSlojevi {
-inline constexpr int IzaSvega = -3;
-inline constexpr int Zadnji = -2;
-inline constexpr int Default = 0;
-inline constexpr int ispred = 1;
-inline constexpr int TextMeni = 5;
-// The layer called `ime`; nothing for a name the house does not have.
-std::optional<int> poImenu(std::string_view ime);
-}  // namespace SortingSlojevi
 
 class NaSloju : public engine::Component {
 public:

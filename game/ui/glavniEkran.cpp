@@ -15,6 +15,7 @@
 #include "game/localization/IzgledJezika.h"
 #include "game/localization/TekstTabela.h"
 #include "game/pet/KontrolaMacke.h"
+#include "game/pet/Odela.h"
 #include "game/pet/rooms/Potioni.h"
 #include "game/platform/AdManager.h"
 #include "game/platform/Komunikacija.h"
@@ -148,16 +149,7 @@ void glavniEkran::awake() {
 void glavniEkran::start() {
     if (auto* k = SkriptaMacka.get()) k->PodesiDaLiJePrljava();
     if (kontrolaEkrana::izIgrica) UkljuciSobu(Soba::Igra);
-    if (auto* m = Odelo.get()) {
-        std::string put = "Odela/Textura" + std::to_string(Kljuc::odelo.get(prefs()));
-        std::shared_ptr<const engine::Image> slika;
-        if (auto bajtovi = resources().loadBytes(put, {".png"})) {
-            std::string greska;
-            if (auto img = engine::Image::loadPng(*bajtovi, &greska)) slika = std::make_shared<engine::Image>(std::move(*img));
-            else log().warning("Odelo " + put + " nije slika: " + greska);
-        }
-        m->mainTexture = std::move(slika);
-    }
+    if (auto* m = Odelo.get()) m->mainTexture = Odela::ucitaj(resources(), log(), Kljuc::odelo.get(prefs()));
     sakrijOznacene();
 }
 

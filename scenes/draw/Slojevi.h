@@ -35,3 +35,12 @@ inline constexpr int kSlojPokrivac = 6;
 inline constexpr int kSlojDijaloga = 10;
 
 }  // namespace scenes
+
+namespace scenes {
+
+// Names the sorting layers the helpers put renderers on by name: "IzaSvega" and "Zadnji"
+// behind the rooms, "ispred" in front of the cat (kSlojIspred) and "TextMeni", the menus' texts
+// over the overlay screens. Each scene that can start the game names them while it is built.
+void imenujSlojeve();
+
+}  // namespace scenes

@@ -109,9 +109,11 @@ void buildGlavna(engine::Engine& e) { napraviGlavnu(e); }
 
 namespace glavna {
 
-void drzaciSobe(Okruzenje& o, int soba, const char* dugmici, const char* stanje) {
-    o.glavni.SobeDugmiciEkrani[size_t(soba)] = &drzac(o.e, dugmici, nullptr);
-    o.glavni.AktivnaStanja[size_t(soba)] = &object(o.e, stanje);
+DrzaciSobe drzaciSobe(Okruzenje& o, int soba, const char* dugmici, const char* stanje) {
+    DrzaciSobe d{&drzac(o.e, dugmici, nullptr), &object(o.e, stanje)};
+    o.glavni.SobeDugmiciEkrani[size_t(soba)] = d.dugmici;
+    o.glavni.AktivnaStanja[size_t(soba)] = d.stanje;
+    return d;
 }
 
 }  // namespace glavna

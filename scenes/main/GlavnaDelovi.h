@@ -66,7 +66,11 @@ void snimanje(Okruzenje& o);                              // rooms/playroom/Soba
 
 // Room `soba`'s holders: one for its own buttons (on the interface layer) and one for its state,
 // which the main screen shows exactly while the room is open (main/Glavna.cpp).
-void drzaciSobe(Okruzenje& o, int soba, const char* dugmici, const char* stanje);
+struct DrzaciSobe {
+    engine::GameObject* dugmici = nullptr;
+    engine::GameObject* stanje = nullptr;
+};
+DrzaciSobe drzaciSobe(Okruzenje& o, int soba, const char* dugmici, const char* stanje);
 
 // --- Shared by the pieces (main/Saveti.cpp) ---
 // A text from the table (entry `indeks`, its object scaled by the entry's scale; -1: empty,

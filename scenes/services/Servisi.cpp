@@ -84,6 +84,7 @@ engine::GameObject& nativeAdEkran(engine::Engine& e) {
 }  // namespace
 
 void servisiIgre(engine::Engine& e, Komunikacija* most) {
+    imenujSlojeve();
     if (!e.findAny("AdMobNativeAd")) object(e, "AdMobNativeAd").addComponent<AdMobNativeAd>();
     engine::GameObject* ekran = e.findAny("NativeAdReklama");
     if (!ekran) ekran = &nativeAdEkran(e);

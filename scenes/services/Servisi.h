@@ -3,7 +3,7 @@
 // developers: the native-ad loader and its full-screen screen (wired to the bridge), the game
 // service and the play counter, the screenshot key and the debug text. Each scene that can
 // start the game calls this; what a scene before it made is kept, and only the missing ones
-// are made.
+// are made. It also names the house's drawing layers for the helpers that use them by name.
 namespace engine { class Engine; }
 class Komunikacija;
 

@@ -262,6 +262,50 @@ TEST(Program, TheKitchenScriptFeedsTheCatUntilItIsFullAndThenItRefuses) {
     EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
+TEST(Program, TheCareWalkFillsFoodCleanlinessAndDressingAndPutsTheCatToSleep) {
+    support::TempDir d{"purr-app"};
+    auto r = runDocScript("care-loop.script", d, {"--no-ads"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    // The stored level of `key` in each of the script's four dumps (after the kitchen, the
+    // bathroom, the dressing room, and asleep at the end).
+    auto nivoi = [&](const std::string& key) {
+        std::vector<int> v;
+        std::istringstream in(r.out);
+        for (std::string l; std::getline(in, l);)
+            if (l.rfind(key + "\tint\t", 0) == 0) v.push_back(std::stoi(l.substr(key.size() + 5)));
+        return v;
+    };
+    const auto hrana = nivoi("EnergijaKuhinja"), cistoca = nivoi("EnergijaKupatilo"), odelo = nivoi("EnergijaSobaDress");
+    ASSERT_EQ(hrana.size(), 4u);
+    ASSERT_EQ(cistoca.size(), 4u);
+    ASSERT_EQ(odelo.size(), 4u);
+    EXPECT_EQ(hrana[0], 100);
+    EXPECT_EQ(cistoca[1], 100);
+    EXPECT_EQ(odelo[2], 100);
+    for (int i = 1; i < 4; ++i) EXPECT_GE(hrana[i], 95) << "a few points drain while the walk goes on";
+    std::ifstream logFile(d.path() / "log.txt");
+    std::vector<std::string> rooms;
+    bool zaspala = false;
+    for (std::string l; std::getline(logFile, l);) {
+        if (l.rfind("Palim sobu ", 0) == 0) rooms.push_back(l.substr(11));
+        zaspala = zaspala || l == "SPAVAM I PALIM REKLAME";
+    }
+    EXPECT_EQ(rooms, (std::vector<std::string>{"0", "3", "4", "2", "7", "2", "1"}));
+    EXPECT_TRUE(zaspala);
+    auto problems = problemsIn(d.path() / "log.txt");
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+TEST(Program, TheDressingAndPianoScriptDressesTheCatAndPlaysWithoutAProblem) {
+    support::TempDir d{"purr-app"};
+    auto r = runDocScript("garderober-klavir.script", d, {"--no-ads"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(lineOf(r.out, "odelo"), "odelo\tint\t9");
+    EXPECT_EQ(lineOf(r.out, "naocare"), "naocare\tint\t0");
+    auto problems = problemsIn(d.path() / "log.txt");
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
 TEST(Program, MicDeniedRefusesTheRecordButtonAsWellAsTheHost) {
     support::TempDir dir{"purr-app"};
     fs::path script = dir.path() / "mic.script";
@@ -398,4 +442,20 @@ TEST(Program, HeadlessScreenSizeSoundTraceAndMicrophoneCaps) {
         EXPECT_EQ(r.code, 2);
         EXPECT_NE(r.err.find(b.error), std::string::npos) << r.err;
     }
+}
+
+TEST(Program, TheScoresScriptSignsInKeepsTheBestScoresAndUnlocksAndShowsThem) {
+    support::TempDir d{"purr-app"};
+    auto r = runDocScript("leaderboard.script", d, {"--dump-prefs"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(lineOf(r.out, "GameServices.best.phlb-jump-00000001"), "GameServices.best.phlb-jump-00000001\tint\t128");
+    EXPECT_EQ(lineOf(r.out, "GameServices.progress.phac-fd50-00000005"), "GameServices.progress.phac-fd50-00000005\tfloat\t100");
+    EXPECT_EQ(lineOf(r.out, "GameServices.progress.phac-jm50-00000002"), "");
+    EXPECT_EQ(lineOf(r.out, "LogovanSaGoogle"), "LogovanSaGoogle\tstring\taaa");
+    EXPECT_EQ(lineOf(r.out, "brojSpikes"), "brojSpikes\tint\t50");
+    std::ifstream logFile(d.path() / "log.txt");
+    std::string log((std::istreambuf_iterator<char>(logFile)), {});
+    EXPECT_NE(log.find("scores view shown at phlb-jump-00000001"), std::string::npos);
+    auto problems = problemsIn(d.path() / "log.txt");
+    EXPECT_TRUE(problems.empty()) << problems.front();
 }

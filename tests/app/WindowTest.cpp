@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include "engine/render/Image.h"
@@ -17,8 +19,12 @@ TEST(Window, OpensRunsAndShowsTheGame) {
     fs::path shot = dir / "window.png";
     std::string cmd = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 720x1280x24' '" + std::string(PURR_BINARY_DIR) +
                       "/purrhouse' --data-dir '" + dir.string() + "' --scene tekstovi --seconds 1 --screenshot '" +
-                      shot.string() + "' >'" + (dir / "out.txt").string() + "' 2>&1";
+                      shot.string() + "' --log '" + (dir / "log.txt").string() + "' >'" + (dir / "out.txt").string() +
+                      "' 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    std::ifstream log(dir / "log.txt");
+    std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("window: first frame shown"), std::string::npos) << text;
     std::string error;
     auto img = engine::Image::loadPng(shot, &error);
     ASSERT_TRUE(img) << error;

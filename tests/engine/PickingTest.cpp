@@ -96,3 +96,17 @@ TEST_F(PickScene, RotatedScaledBoxAndPerspectiveCamera) {
     ASSERT_TRUE(e.physics().raycast(r, hit));
     EXPECT_NEAR(hit.point.y, 1.8f * 9.5f / 10.0f, 0.05f);  // entered at the front face, z = -0.5
 }
+
+TEST_F(PickScene, ABoxScaledToNothingIsNotHitAnywhere) {
+    auto& pod = add<BoxCollider>("Pod", {0, 0, 1});
+    pod.size = {4, 4, 1};
+    auto& stopalo = add<BoxCollider>("Stopalo", {1, 1, 0});
+    stopalo.size = {0.5f, 0.3f, 0.2f};
+    const Vec3 daleko = cam->worldToScreenPoint({-1.5f, -1.5f, 0}), na = cam->worldToScreenPoint({1, 1, 0});
+    EXPECT_EQ(pick({na.x, na.y}), "Stopalo");
+    for (Vec3 skala : {Vec3{0, 0, 1}, Vec3{1, 0, 1}, Vec3{1, 1, 0}}) {
+        stopalo.gameObject().setLocalScale(skala);  // a tucked foot shrinks away
+        EXPECT_EQ(pick({na.x, na.y}), "Pod");
+        EXPECT_EQ(pick({daleko.x, daleko.y}), "Pod");
+    }
+}

@@ -2,6 +2,8 @@
 // need more than one frame (holds, drags, the app in the background).
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include "engine/backend/headless/Driver.h"
 #include "engine/backend/headless/Script.h"
 #include "engine/core/Engine.h"
@@ -140,4 +142,33 @@ TEST(Script, PauseLetsTimePassWithoutFramesAndResumeComesBack) {
     drive.resume();
     EXPECT_EQ(p.frejmova, pre + 1);
     EXPECT_EQ(p.dogadjaji, (std::vector<std::string>{"bez fokusa", "pauza", "nastavak", "fokus"}));
+}
+
+TEST(Script, KeysCanBeHeldTogetherAndLetGo) {
+    std::string why;
+    auto parsed = parseScript("keydown a\nkeydown semicolon\nframes 3\nkeyup a\nframes 1\n", &why);
+    ASSERT_TRUE(parsed) << why;
+    EXPECT_EQ((*parsed)[0].verb, Verb::KeyDown);
+    EXPECT_EQ((*parsed)[3].verb, Verb::KeyUp);
+    EXPECT_FALSE(parseScript("keydown", &why));
+    EXPECT_EQ(why, "line 1: expected 'keydown NAME'");
+
+    struct Tasteri : Component {
+        int obaDrzana = 0, samoTacka = 0;
+        void update() override {
+            const bool a = input().getKey(Key::A), tz = input().getKey(Key::Semicolon);
+            obaDrzana += a && tz;
+            samoTacka += !a && tz;
+        }
+    };
+    Engine e;
+    Driver drive{e};
+    auto& t = e.createObject("Tasteri").addComponent<Tasteri>();
+    std::string fail;
+    ASSERT_TRUE(drive.run(*parsed, std::cout, &fail)) << fail;
+    EXPECT_EQ(t.obaDrzana, 4);  // from the second key's frame through the three frames
+    EXPECT_EQ(t.samoTacka, 2);  // after A was let go: its own frame and one more
+    std::string greska;
+    EXPECT_FALSE(drive.keyDown("nokey", &greska));
+    EXPECT_EQ(greska, "unknown key 'nokey'");
 }

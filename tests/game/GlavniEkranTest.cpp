@@ -151,7 +151,7 @@ TEST_F(GlavniEkranTest, EveryRoomOpensAndClosesThroughItsButtons) {
         {"DugmeKuhinja", 3, "DugmeKuhinjaIznad", "DugmeSobaIgra"},
         {"DugmeKupatilo", 4, "DugmeKupatiloIznad", "DugmeSobaIgra"},
         {"PlayMusicDugme", 6, nullptr, "DugmeBackCarols"},
-        {"DugmeKlavirSoba", 7, nullptr, "DugmeBackSviranje"},
+        {"DugmeKlavirSoba", 7, nullptr, "CloseSviranjeDuggme"},
     };
     const char* drzaci[8] = {"SobaIgraDugmici", "SpavacaSobaDugmici", "DressUpDugmici", "KuhinjaDugmici",
                              "KupatiloDugmici", nullptr, "PesmeDugmici", "SviranjeDugmici"};
@@ -169,9 +169,9 @@ TEST_F(GlavniEkranTest, EveryRoomOpensAndClosesThroughItsButtons) {
         const char* twins[] = {"DugmeSobaIgraIznad", "DugmeDressUpIznad", "DugmeKuhinjaIznad", "DugmeKupatiloIznad",
                                "DugmeSpavacaSobaIznad"};
         for (const char* t : twins) EXPECT_EQ(vidi(t), s.istaknuto && std::string(t) == s.istaknuto) << t;
-        // The songs room has the whole stage: no room row, no right column.
-        EXPECT_EQ(vidi("DugmeKuhinja"), s.soba != 6);
-        EXPECT_EQ(vidi("DugmeSettings"), s.soba != 6);
+        // The songs room and the piano have the whole stage: no room row, no right column.
+        EXPECT_EQ(vidi("DugmeKuhinja"), s.soba != 6 && s.soba != 7);
+        EXPECT_EQ(vidi("DugmeSettings"), s.soba != 6 && s.soba != 7);
         tap(s.nazad);
         drive.advance(0.5);
         uSobi(0);

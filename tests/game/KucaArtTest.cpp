@@ -25,7 +25,7 @@
 #include "scenes/rooms/bathroom/Kupatilo.h"
 #include "scenes/rooms/bedroom/LebdeciZ.h"
 #include "scenes/rooms/bedroom/Spavaca.h"
-#include "scenes/rooms/bedroom/ZvezdicePraska.h"
+#include "scenes/main/ZvezdicePraska.h"
 #include "scenes/rooms/piano/Klavir.h"
 #include "scenes/rooms/playroom/Igra.h"
 #include "support/SceneFixtures.h"
@@ -315,20 +315,26 @@ TEST_F(KucaScene, PlayRoomExtrasHaveTheirNamesAndGiftsStartHidden) {
 
 TEST_F(KucaScene, PianoKeysArePickedBlackOverWhite) {
     scenes::Klavijatura k = scenes::klavijatura(e, {0, -5, 0}, nullptr);
-    ASSERT_EQ(k.tipke.size(), 13u);
-    ASSERT_EQ(k.aktivne.size(), 13u);
+    ASSERT_EQ(k.tipke.size(), 19u);  // B3 up to F5: an octave and a half
+    ASSERT_EQ(k.aktivne.size(), 19u);
+    EXPECT_EQ(k.midi.front(), 59);
+    EXPECT_EQ(k.midi.back(), 77);
     for (size_t i = 0; i < k.tipke.size(); ++i) {
         EXPECT_EQ(k.tipke[i]->name(), ime("Nota", int(i) + 1));
+        EXPECT_EQ(k.midi[i], 59 + int(i));
         EXPECT_TRUE(k.neaktivne[i]->activeSelf());
         EXPECT_FALSE(k.aktivne[i]->activeSelf());
     }
     EXPECT_TRUE(allOnLayer(*k.holder, scenes::kSlojInterfejs));
-    // C# sits between C and D near the top; low down the same x belongs to the white keys.
-    Vec3 cis = k.tipke[1]->position();
-    EXPECT_EQ(pick(cis + Vec3{0, 2.0f, 0}, *hud), k.tipke[1]);
-    EXPECT_EQ(pick(cis + Vec3{-0.15f, 0.4f, 0}, *hud), k.tipke[0]);
-    EXPECT_EQ(pick(cis + Vec3{0.15f, 0.4f, 0}, *hud), k.tipke[2]);
-    EXPECT_EQ(pick(k.tipke[12]->position() + Vec3{0, 1.0f, 0}, *hud), k.tipke[12]);
+    // C#4 (key 3) sits between C4 and D4 near the top; low down the same x belongs to the white keys.
+    Vec3 cis = k.tipke[2]->position();
+    EXPECT_EQ(pick(cis + Vec3{0, 2.0f, 0}, *hud), k.tipke[2]);
+    EXPECT_EQ(pick(cis + Vec3{-0.12f, 0.4f, 0}, *hud), k.tipke[1]);
+    EXPECT_EQ(pick(cis + Vec3{0.12f, 0.4f, 0}, *hud), k.tipke[3]);
+    // Between B3 and C4, and between E and F, there is no black key.
+    EXPECT_EQ(pick(k.tipke[0]->position() + Vec3{0.2f, 2.0f, 0}, *hud), k.tipke[0]);
+    EXPECT_EQ(pick(k.tipke[6]->position() + Vec3{-0.2f, 2.0f, 0}, *hud), k.tipke[6]);
+    EXPECT_EQ(pick(k.tipke[18]->position() + Vec3{0, 1.0f, 0}, *hud), k.tipke[18]);
     // A pressed picture draws differently from the released one.
     draw();
     Vec3 d = k.tipke[2]->position() + Vec3{0, 1.5f, 0};

@@ -19,6 +19,7 @@
 #include "game/helpers/DebugText.h"
 #include "game/helpers/FindCollideParticles.h"
 #include "game/helpers/NaSloju.h"
+#include "game/helpers/SortingSlojevi.h"
 #include "game/helpers/ScreenShot.h"
 #include "game/helpers/UgasiGameObjekatNaVreme.h"
 #include "game/helpers/Zalepi.h"
@@ -77,6 +78,11 @@ TEST_F(Pomocnici, PinsTakeOneCoordinateOfTheScreensEdgeAndKeepTheRest) {
 }
 
 TEST_F(Pomocnici, DrawingLayersGoByNameAndAnUnknownNameChangesNothing) {
+    // The layers as a scene names them.
+    SortingSlojevi::imenuj("TextMeni", 5);
+    SortingSlojevi::imenuj("Zadnji", -2);
+    SortingSlojevi::imenuj("IzaSvega", -3);
+    SortingSlojevi::imenuj("ispred", 1);
     auto naSloju = [&](auto& helper) {
         auto* r = helper.gameObject().template getComponent<ShapeRenderer>();
         return std::pair{r->sortingLayer, r->sortingOrder};
@@ -97,17 +103,17 @@ TEST_F(Pomocnici, DrawingLayersGoByNameAndAnUnknownNameChangesNothing) {
     auto& cestice = napravi("Cestice").addComponent<LayerForParticle>();
     cestice.layer = "Nepostojeci";
     drive.frames(1);
-    EXPECT_EQ(naSloju(tekst), std::pair(SortingSlojevi::TextMeni, 9));
-    EXPECT_EQ(naSloju(zadnji), std::pair(SortingSlojevi::Zadnji, 9));
-    EXPECT_EQ(naSloju(crop), std::pair(SortingSlojevi::ispred, 9));
-    EXPECT_EQ(naSloju(m), std::pair(SortingSlojevi::IzaSvega, 4));
+    EXPECT_EQ(naSloju(tekst), std::pair(5, 9));
+    EXPECT_EQ(naSloju(zadnji), std::pair(-2, 9));
+    EXPECT_EQ(naSloju(crop), std::pair(1, 9));
+    EXPECT_EQ(naSloju(m), std::pair(-3, 4));
     EXPECT_EQ(naSloju(cestice), std::pair(7, 9));
-    EXPECT_TRUE(e.log().contains("Nema sloja \"Nepostojeci\" za Cestice"));
+    EXPECT_TRUE(e.log().contains("Nema sloja Nepostojeci (Cestice)"));
 
     cestice.layer = "ispred";
     cestice.red_broj = 3;
     cestice.RefreshText();
-    EXPECT_EQ(naSloju(cestice), std::pair(SortingSlojevi::ispred, 3));
+    EXPECT_EQ(naSloju(cestice), std::pair(1, 3));
 }
 
 TEST_F(Pomocnici, TimedHidingCountsFromEveryShowing) {

@@ -3,11 +3,11 @@
 #include "game/helpers/SortingSlojevi.h"
 #include "game/pet/KontrolaEnergija.h"
 #include "game/pet/KontrolaMacke.h"
+#include "game/helpers/DebugText.h"
+#include "game/helpers/ScreenShot.h"
 #include "game/pet/slotHranaRandom.h"
 #include "game/pet/slotHranaRandom1.h"
 #include "game/pet/slotHranaRandom2.h"
-#include "game/helpers/DebugText.h"
-#include "game/helpers/ScreenShot.h"
 #include "game/pet/rooms/spavacaSoba.h"
 #include "game/platform/AdMobNativeAd.h"
 #include "game/platform/ThinkBubbles.h"
@@ -30,12 +30,12 @@ void resetGameStatics() {
     _GameStart::resetStatics();
     AdManager::resetStatics();
     TragZvukova::resetStatics();
-    SortingSlojevi::ponisti();
-    slotHranaRandom::HranaPrva = slotHranaRandom1::HranaDruga = slotHranaRandom2::HranaTreca = 0;
     ThinkBubbles::resetStatics();
     AdMobNativeAd::resetStatics();
     ScreenShot::resetStatics();
     DebugText::resetStatics();
+    SortingSlojevi::ponisti();
+    slotHranaRandom::HranaPrva = slotHranaRandom1::HranaDruga = slotHranaRandom2::HranaTreca = 0;
     DestroyEffect::resetStatics();
     // A look a test gave the tap meter; the single-instance pointers follow their objects.
     CheckTouch::ChestTouchPrefab = nullptr;

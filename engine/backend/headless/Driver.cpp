@@ -140,12 +140,17 @@ void Driver::release() {
     frames(1);
 }
 
-bool Driver::key(const std::string& name, std::string* error) {
+bool Driver::key(const std::string& name, std::string* error) { return keyDown(name, error) && keyUp(name, error); }
+
+bool Driver::keyDown(const std::string& name, std::string* error) { return keyEdge(name, true, error); }
+
+bool Driver::keyUp(const std::string& name, std::string* error) { return keyEdge(name, false, error); }
+
+bool Driver::keyEdge(const std::string& name, bool press, std::string* error) {
     Key k = keyFromName(name);
     if (k == Key::None) return fail(error, "unknown key '" + name + "'", false);
-    engine_.input().keyPress(k);
-    frames(1);
-    engine_.input().keyRelease(k);
+    if (press) engine_.input().keyPress(k);
+    else engine_.input().keyRelease(k);
     frames(1);
     return true;
 }
@@ -202,6 +207,8 @@ bool Driver::run(const Script& script, std::ostream& out, std::string* error) {
         case ScriptLine::Verb::Pause: pause(); break;
         case ScriptLine::Verb::Resume: resume(); break;
         case ScriptLine::Verb::Key: ok = key(l.name, &why); break;
+        case ScriptLine::Verb::KeyDown: ok = keyDown(l.name, &why); break;
+        case ScriptLine::Verb::KeyUp: ok = keyUp(l.name, &why); break;
         case ScriptLine::Verb::Host: host(l.name, l.message, l.arg); break;
         case ScriptLine::Verb::Shot: ok = shot(l.name, &why); break;
         case ScriptLine::Verb::Prefs: dumpPrefs(out); break;

@@ -42,6 +42,9 @@ public:
     void resume();
     bool paused() const { return paused_; }
     bool key(const std::string& name, std::string* error = nullptr);
+    // A key pressed and held, or let go, and one frame.
+    bool keyDown(const std::string& name, std::string* error = nullptr);
+    bool keyUp(const std::string& name, std::string* error = nullptr);
     // A host message, delivered at the start of the next frame. The argument is sent as an int
     // or a float when it reads as one, else as text.
     void host(const std::string& object, const std::string& message, const std::optional<std::string>& arg);
@@ -63,6 +66,7 @@ public:
     float frameSeconds() const { return dt_; }
 
 private:
+    bool keyEdge(const std::string& name, bool press, std::string* error);
     Engine& engine_;
     float dt_;
     Vec2 pointer_;

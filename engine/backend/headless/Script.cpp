@@ -111,9 +111,9 @@ std::optional<Script> parseScript(const std::string& text, std::string* error) {
         } else if (verb == "release") {
             if (!want(1, "release")) return std::nullopt;
             l.verb = ScriptLine::Verb::Release;
-        } else if (verb == "key") {
-            if (!want(2, "key NAME")) return std::nullopt;
-            l.verb = ScriptLine::Verb::Key;
+        } else if (verb == "key" || verb == "keydown" || verb == "keyup") {
+            if (!want(2, (verb + " NAME").c_str())) return std::nullopt;
+            l.verb = verb == "key" ? ScriptLine::Verb::Key : verb == "keydown" ? ScriptLine::Verb::KeyDown : ScriptLine::Verb::KeyUp;
             l.name = w[1];
         } else if (verb == "host") {
             if (w.size() != 3 && w.size() != 4) { fail("expected 'host OBJECT MESSAGE [ARG]'"); return std::nullopt; }

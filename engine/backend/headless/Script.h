@@ -11,6 +11,7 @@
 //   pause, resume     the app goes to the background (focus lost, paused) and comes back;
 //                     while paused, waits pass on the clocks without frames
 //   key NAME          press and release a key ("back"/"escape", "z", ...)
+//   keydown NAME, keyup NAME   press a key and hold it, let it go (several may be held at once)
 //   host OBJECT MESSAGE [ARG]   a host message, delivered at the start of the next frame;
 //                     a "quoted argument" may hold blanks
 //   shot FILE         a screenshot
@@ -31,7 +32,7 @@ inline constexpr double kMaxScriptSeconds = 365.0 * 24 * 3600;
 inline constexpr double kMaxScriptCoordinate = 1e6;
 
 struct ScriptLine {
-    enum class Verb { Wait, Frames, Tap, Press, Move, Release, Hold, Drag, Pause, Resume, Key, Host, Shot, Prefs };
+    enum class Verb { Wait, Frames, Tap, Press, Move, Release, Hold, Drag, Pause, Resume, Key, KeyDown, KeyUp, Host, Shot, Prefs };
     Verb verb;
     int lineNumber = 0;
     double number = 0;      // wait, hold and drag seconds, frame count

@@ -38,7 +38,7 @@ int DesktopLoop::run(Engine& e, SdlWindow& w, RenderFn render, std::string* erro
 
     SdlInput input(e.input());
     input.setLetterbox(w.letterbox());
-    Image image;
+    Image blank;
     const int refresh = w.refreshRate();
     const double period = 1.0 / refresh;
     bool paceBySleep = !w.vsync();
@@ -98,6 +98,10 @@ int DesktopLoop::run(Engine& e, SdlWindow& w, RenderFn render, std::string* erro
             case SDL_RENDER_DEVICE_RESET:
                 w.renderDeviceReset();
                 break;
+            case SDL_KEYDOWN:
+                if (ev.key.keysym.sym == SDLK_F3 && !ev.key.repeat) overlay_.toggle();
+                input.handle(ev);
+                break;
             case SDL_WINDOWEVENT:
                 if (ev.window.windowID != w.windowId()) break;
                 switch (ev.window.event) {
@@ -142,12 +146,23 @@ int DesktopLoop::run(Engine& e, SdlWindow& w, RenderFn render, std::string* erro
         ++frames_;
         if (e.quitRequested()) return finish(End::QuitRequested);
 
-        if (image.width() != size.width || image.height() != size.height) image.resize(size.width, size.height);
-        if (render) render(image, size.width, size.height);
+        const Steady::time_point stepped = Steady::now();
+        overlay_.label(e.gui());
+        Frame frame;
+        if (render) frame = render(size.width, size.height);
+        const Steady::time_point drawn = Steady::now();
         std::string why;
-        bool shown = w.present(image, &why);
+        bool shown = frame.image ? w.present(*frame.image, frame.changed, &why) : w.present(blank, &why);
         if (!shown && !presentFailed) e.log().error(why);  // once: not the same line every frame
         presentFailed = !shown;
+        const Steady::time_point presented = Steady::now();
+        overlay_.add(secondsBetween(now, stepped), secondsBetween(stepped, drawn), secondsBetween(drawn, presented),
+                     frames_ == 1 ? period : dt);
+        if (frames_ == 1 && options_.startedAt)
+            e.log().info("window: first frame shown " +
+                         std::to_string(int(secondsBetween(*options_.startedAt, presented) * 1000.0 + 0.5)) +
+                         " ms after the start");
+        if (frames_ == 1 && options_.afterFirstFrame) options_.afterFirstFrame();
         if (options_.maxFrames && frames_ >= *options_.maxFrames) return finish(End::Limit);
 
         if (!paceBySleep && frames_ == 1) probeStart = Steady::now();

@@ -22,6 +22,8 @@ Key SdlInput::keyFromSdl(int32_t k) {
     case SDLK_RETURN2:
     case SDLK_KP_ENTER: return Key::Return;
     case SDLK_SPACE: return Key::Space;
+    case SDLK_SEMICOLON: return Key::Semicolon;
+    case SDLK_QUOTE: return Key::Apostrophe;
     case SDLK_TAB: return Key::Tab;
     case SDLK_LEFT: return Key::Left;
     case SDLK_RIGHT: return Key::Right;

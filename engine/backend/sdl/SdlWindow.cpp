@@ -129,8 +129,17 @@ void SdlWindow::renderDeviceReset() {
     hasFrame_ = false;
 }
 
-bool SdlWindow::uploadTexture(const Image& image) {
+bool SdlWindow::uploadTexture(const Image& image, const IntRect* changed) {
     PixelSize size{image.width(), image.height()};
+    lastUpload_ = 0;
+    if (texture_ && textureSize_ == size && changed) {
+        // The texture still holds the last picture: only what changed goes up.
+        IntRect r = changed->intersect({0, 0, size.width, size.height});
+        if (r.empty()) return true;
+        SDL_Rect part{r.x, r.y, r.w, r.h};
+        lastUpload_ = size_t(r.w) * size_t(r.h) * 4;
+        return SDL_UpdateTexture(texture_.get(), &part, image.row(r.y) + size_t(r.x) * 4, image.stride()) == 0;
+    }
     if (!texture_ || textureSize_ != size) {
         texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
                                          size.width, size.height));
@@ -140,6 +149,7 @@ bool SdlWindow::uploadTexture(const Image& image) {
         // The game's image is the whole screen: show it as is, whatever its alpha says.
         SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_NONE);
     }
+    lastUpload_ = size_t(image.stride()) * size_t(image.height());
     return SDL_UpdateTexture(texture_.get(), nullptr, image.data(), image.stride()) == 0;
 }
 
@@ -153,7 +163,14 @@ void SdlWindow::draw() {
     SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &dst);
 }
 
-bool SdlWindow::present(const Image& image, std::string* error) {
+bool SdlWindow::present(const Image& image, std::string* error) { return presentFrame(image, nullptr, error); }
+
+bool SdlWindow::present(const Image& image, const IntRect& changed, std::string* error) {
+    // After a frame that could not be shown the texture may hold anything: all of it goes up.
+    return presentFrame(image, hasFrame_ ? &changed : nullptr, error);
+}
+
+bool SdlWindow::presentFrame(const Image& image, const IntRect* changed, std::string* error) {
     if (!renderer_) {
         setError(error, "the window is not open");
         return false;
@@ -162,7 +179,7 @@ bool SdlWindow::present(const Image& image, std::string* error) {
     if (image.empty()) {
         hasFrame_ = false;
     } else {
-        hasFrame_ = uploadTexture(image);
+        hasFrame_ = uploadTexture(image, changed);
         if (!hasFrame_) {
             setError(error, std::string("cannot show the frame: ") + SDL_GetError());
             ok = false;

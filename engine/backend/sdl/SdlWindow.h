@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/backend/Letterbox.h"
+#include "engine/render/Geometry.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -50,7 +51,12 @@ public:
 
     // Shows `image` letterboxed between dark bars and waits for the display (with vsync).
     // An empty image shows just the bars. False (with *error) when the frame cannot be shown.
+    // The picture goes to a streaming texture made once per size; given `changed`, the part
+    // of the image that differs from the last one shown, only that part is uploaded.
     bool present(const Image& image, std::string* error = nullptr);
+    bool present(const Image& image, const IntRect& changed, std::string* error = nullptr);
+    // Bytes the last present() uploaded (tests, the frame-time overlay).
+    size_t lastUpload() const { return lastUpload_; }
     // Whether present() is paced by the display (else the caller paces the frames).
     bool vsync() const { return vsync_; }
     // The display's refresh rate in Hz (60 when SDL cannot tell).
@@ -70,7 +76,8 @@ public:
     uint32_t windowId() const;
 
 private:
-    bool uploadTexture(const Image& image);
+    bool uploadTexture(const Image& image, const IntRect* changed);
+    bool presentFrame(const Image& image, const IntRect* changed, std::string* error);
     void draw();
 
     struct Destroy {
@@ -86,6 +93,7 @@ private:
     std::unique_ptr<SDL_Texture, Destroy> texture_;
     PixelSize textureSize_;
     bool hasFrame_ = false;
+    size_t lastUpload_ = 0;
     bool vsync_ = false;
     bool software_ = false;
     std::string rendererName_;

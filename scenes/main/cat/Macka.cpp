@@ -1,7 +1,10 @@
 #include "scenes/main/cat/Macka.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
@@ -104,6 +107,62 @@ Path mrlja(float cx, float cy, float r, int seme) {
     return glatko(t, true);
 }
 
+// The left and right ends of a closed outline along the line at height y (nothing if it misses).
+std::optional<std::pair<float, float>> sirinaNa(const std::vector<engine::Contour>& obris, float y) {
+    float l = 1e9f, r = -1e9f;
+    for (const auto& c : obris) {
+        const auto& t = c.points;
+        for (size_t i = 0; i < t.size(); ++i) {
+            const Point a = t[i], b = t[(i + 1) % t.size()];
+            if ((a.y <= y) == (b.y <= y)) continue;
+            const float x = a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
+            l = std::min(l, x);
+            r = std::max(r, x);
+        }
+    }
+    if (l > r) return std::nullopt;
+    return std::pair{l, r};
+}
+
+// A touch area that follows a drawn shape: the outline cut into thin horizontal slices, each a
+// box as wide as the outline at the slice's middle, so that the area matches the drawing up to a
+// sliver at the curved ends. On a new child `ime` of `o`; the widest slice comes first (the one a
+// tool aiming at the object's collider aims at).
+GameObject& dodirIzObrisa(engine::Engine& e, GameObject& o, const std::string& ime, const Path& obris, float z,
+                          float visina = 0.04f) {
+    // The outline's stroke is part of what the player sees.
+    const float rub = kDebljinaObrisa / 2;
+    auto& kol = object(e, ime, {}, &o);
+    std::vector<engine::Contour> konture;
+    obris.flatten(0.005f, konture);
+    float y0 = 1e9f, y1 = -1e9f;
+    for (const auto& c : konture)
+        for (const Point& t : c.points) {
+            y0 = std::min(y0, t.y);
+            y1 = std::max(y1, t.y);
+        }
+    struct Kriska { float l, r, y, h; };
+    std::vector<Kriska> kriske;
+    const int n = std::max(1, int(std::ceil((y1 - y0) / visina)));
+    const float h = (y1 - y0) / float(n);
+    for (int i = 0; i < n; ++i) {
+        const float a = y0 + h * float(i), b = a + h;
+        auto w = sirinaNa(konture, (a + b) / 2);
+        if (w && w->second - w->first > 0.01f) kriske.push_back({w->first, w->second, (a + b) / 2, h});
+    }
+    std::stable_sort(kriske.begin(), kriske.end(), [](const Kriska& a, const Kriska& b) { return a.r - a.l > b.r - b.l; });
+    for (size_t i = 0; i < kriske.size(); ++i) {
+        Kriska k = kriske[i];
+        // The lowest and the highest slices also take the outline's stroke below and above.
+        if (k.y - k.h / 2 <= y0 + 1e-4f) { k.y -= rub / 2; k.h += rub; }
+        if (k.y + k.h / 2 >= y1 - 1e-4f) { k.y += rub / 2; k.h += rub; }
+        auto& b = kol.addComponent<engine::BoxCollider>();
+        b.center = {(k.l + k.r) / 2, k.y, z};
+        b.size = {k.r - k.l + 2 * rub, k.h, 0.2f};
+    }
+    return kol;
+}
+
 struct Gradilac {
     engine::Engine& e;
     std::shared_ptr<engine::Material> mat;
@@ -121,10 +180,16 @@ struct Gradilac {
 };
 
 // Ear, drawn for the left side (mirror x for the right). Pivot: the middle of its base.
+Path obrisUva(float s) {
+    std::vector<Point> t = {{-0.36f, -0.14f}, {-0.43f, 0.24f}, {-0.38f, 0.62f}, {-0.27f, 0.8f}, {-0.13f, 0.73f},
+                            {0.12f, 0.43f}, {0.34f, 0.1f}, {0.2f, -0.16f}, {-0.05f, -0.22f}};
+    for (auto& p : t) p.x *= s;
+    return glatko(t);
+}
+
 void crtajUvo(ShapeRenderer& r, float s) {
     auto M = [s](std::vector<Point> t) { for (auto& p : t) p.x *= s; return t; };
-    oblik(r, glatko(M({{-0.36f, -0.14f}, {-0.43f, 0.24f}, {-0.38f, 0.62f}, {-0.27f, 0.8f}, {-0.13f, 0.73f},
-                      {0.12f, 0.43f}, {0.34f, 0.1f}, {0.2f, -0.16f}, {-0.05f, -0.22f}})), kKrzno, kObris, kDebljinaObrisa);
+    oblik(r, obrisUva(s), kKrzno, kObris, kDebljinaObrisa);
     ispuna(r, glatko(M({{-0.25f, 0.0f}, {-0.3f, 0.3f}, {-0.27f, 0.57f}, {-0.21f, 0.64f}, {-0.12f, 0.57f},
                       {0.07f, 0.34f}, {0.18f, 0.1f}, {0.0f, -0.05f}})), kUvoUnutra);
     Path f;
@@ -251,6 +316,16 @@ MackaDelovi napraviMacku(engine::Engine& e, GameObject* parent, Vec3 at, float s
     auto& rep = g.deo("MackaRep", &kostur, {kRepX, kRepY});
     d.rep = &rep;
     d.repCrtez = &g.slika(rep, MackaPoza::kRedRep);
+    // Taps on the tail hop the cat as a stepped-on foot does; the poser lays these along it.
+    {
+        auto& kol = g.deo("NogaKol", &rep);
+        for (int i = 0; i < MackaPoza::kKruzicaRepa; ++i) {
+            auto& k = kol.addComponent<engine::SphereCollider>();
+            k.center = {0, 0, kDubinaRepIza};
+            k.radius = 0.1f;
+            d.repKol.push_back(&k);
+        }
+    }
 
     // Legs and feet.
     for (bool levo : {true, false}) {
@@ -266,11 +341,10 @@ MackaDelovi napraviMacku(engine::Engine& e, GameObject* parent, Vec3 at, float s
         potez(sr, prsti, kObris, 0.035f);
         (levo ? d.nogaL : d.nogaD) = &noga;
         (levo ? d.stopaloL : d.stopaloD) = &stopalo;
+        // The feet answer in front of the body, the legs only where the body leaves them showing.
+        dodirIzObrisa(e, stopalo, "NogaKol", elipsa(0, 0, 0.27f, 0.15f), kDubinaStopala, 0.025f);
+        dodirIzObrisa(e, noga, "NogaKol", kutija(-0.2f, -0.42f, 0.2f, 0.05f, 0.16f), kDubinaNoge);
     }
-    auto& nogaKol = g.deo("NogaKol", &kostur, {0, 0.15f});
-    auto& nk = nogaKol.addComponent<engine::BoxCollider>();
-    nk.size = {1.5f, 0.38f, 0.2f};
-    nk.center = {0, 0, -0.12f};
 
     // Body.
     auto& telo = g.deo("MackaTelo", &kostur, {0, kKukY});
@@ -342,8 +416,10 @@ MackaDelovi napraviMacku(engine::Engine& e, GameObject* parent, Vec3 at, float s
         potez(orr, k, kObris, kDebljinaObrisa);
         d.odelo = &orr;
 
-        auto& stomakKol = g.deo("StomakKol", &teloCrtez, {0, 0.3f});
-        stomakKol.addComponent<engine::BoxCollider>().size = {0.95f, 1.0f, 0.2f};
+        // The belly and the chest up to the chin, and the shirt over them.
+        Path telo = glatko(obris);
+        telo.addPath(k);
+        dodirIzObrisa(e, teloCrtez, "StomakKol", telo, kDubinaTelo);
     }
 
     // Gift box (held in front of the chest).
@@ -388,10 +464,13 @@ MackaDelovi napraviMacku(engine::Engine& e, GameObject* parent, Vec3 at, float s
         prsti.moveTo(-0.055f, -0.17f).lineTo(-0.05f, -0.095f);
         prsti.moveTo(0.055f, -0.17f).lineTo(0.05f, -0.095f);
         potez(sr, prsti, kObris, 0.03f);
-        auto& kol = g.deo(levo ? "LevaRukaKol" : "DesnaRukaKol", &saka);
-        auto& sc = kol.addComponent<engine::SphereCollider>();
-        sc.radius = 0.24f;
-        sc.center = {0, 0, -0.25f};
+        // The paw and the whole arm with its sleeve answer as the hand.
+        const char* imeKol = levo ? "LevaRukaKol" : "DesnaRukaKol";
+        auto& kolSake = dodirIzObrisa(e, saka, imeKol, elipsa(0, -0.01f, 0.18f, 0.165f), kDubinaRuke, 0.03f);
+        Path cela = glatko(ruk);
+        cela.addPath(rk);
+        auto& kolRuke = dodirIzObrisa(e, ruka, imeKol, cela, kDubinaRuke);
+        (levo ? d.rukaKolL : d.rukaKolD) = {&kolSake, &kolRuke};
         (levo ? d.rukaL : d.rukaD) = &ruka;
         auto& lista = levo ? d.rukaCrtezL : d.rukaCrtezD;
         lista = {&rr, &rukav, &sr};
@@ -441,8 +520,10 @@ MackaDelovi napraviMacku(engine::Engine& e, GameObject* parent, Vec3 at, float s
         ispuna(pr, mrlja(-0.35f, 0.62f, 0.08f, 5), blato);
     }
 
-    auto& glavaKol = g.deo("GlavaKol", &lobanja, {0, 0.12f});
-    glavaKol.addComponent<engine::BoxCollider>().size = {2.2f, 1.9f, 0.2f};
+    // The head down to its chin (the chest below is the belly's), and both ears.
+    dodirIzObrisa(e, lobanja, "GlavaKol", glatko(glavaObris()), kDubinaGlava);
+    dodirIzObrisa(e, *d.uvoL.get(), "GlavaKol", obrisUva(1.0f), kDubinaGlava);
+    dodirIzObrisa(e, *d.uvoD.get(), "GlavaKol", obrisUva(-1.0f), kDubinaGlava);
 
     // The face, which slides sideways when the cat turns its head.
     auto& lice = g.deo("MackaLice", &lobanja);

@@ -21,6 +21,12 @@ inline constexpr float kObrvaY = 0.47f;
 inline constexpr float kNosY = -0.26f;
 inline constexpr float kUstaY = -0.335f;
 
+// How near the camera each part's touch area lies, so that a touch lands on the part drawn on
+// top: the tail and the legs behind the body, the feet and the arms over it, the head over the
+// arms; arms and tail brought to the front come nearer.
+inline constexpr float kDubinaRepIza = 0.15f, kDubinaNoge = 0.1f, kDubinaTelo = 0.0f, kDubinaRepNapred = -0.05f;
+inline constexpr float kDubinaStopala = -0.1f, kDubinaRuke = -0.2f, kDubinaGlava = -0.3f, kDubinaRukeNapred = -0.4f;
+
 // Layers of an iris renderer, in drawing order.
 enum SlojZenice {
     kIrisObican = 0, kIrisSvetao, kIrisLjut, kZenicaObicna, kZenicaVelika, kZenicaProrez, kZenicaSrce,

@@ -5,6 +5,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/Collider.h"
 #include "scenes/draw/Crtez.h"
 #include "scenes/main/cat/MackaBoje.h"
 #include "scenes/main/cat/MackaMere.h"
@@ -101,7 +102,12 @@ void MackaPoza::postaviRedosled(int sortingLayer, int osnova) {
         }
 }
 
-void MackaPoza::lateUpdate() { osvezi(time().deltaTime()); }
+void MackaPoza::lateUpdate() {
+    // With its state machine switched off the cat holds the pose it has (the piano room does
+    // that between notes).
+    if (auto* a = d_.animator.get(); a && !a->enabled()) return;
+    osvezi(time().deltaTime());
+}
 
 void MackaPoza::osvezi(float dt) {
     engine::Animator* a = d_.animator.get();
@@ -174,13 +180,16 @@ void MackaPoza::primeni(const Poza& p, float t) {
 
     postavi(d_.rukaL, -kRameX * p.teloSx, kRameY * p.teloSy, -p.rukaL);
     postavi(d_.rukaD, kRameX * p.teloSx, kRameY * p.teloSy, p.rukaD);
-    auto redRuke = [&](std::vector<Shape>& delovi, bool napred) {
+    auto redRuke = [&](std::vector<Shape>& delovi, std::vector<Obj>& kolajderi, bool napred) {
         int baza = osnova_ + (napred ? kRedRukeNapred : kRedRuke);
         for (size_t i = 0; i < delovi.size(); ++i)
             if (auto* r = delovi[i].get()) r->sortingOrder = baza + int(i);
+        for (auto& o : kolajderi)
+            if (auto* g = o.get())
+                for (auto* b : g->getComponents<engine::BoxCollider>()) b->center.z = napred ? kDubinaRukeNapred : kDubinaRuke;
     };
-    redRuke(d_.rukaCrtezL, p.rukaLNapred > 0.5f);
-    redRuke(d_.rukaCrtezD, p.rukaDNapred > 0.5f);
+    redRuke(d_.rukaCrtezL, d_.rukaKolL, p.rukaLNapred > 0.5f);
+    redRuke(d_.rukaCrtezD, d_.rukaKolD, p.rukaDNapred > 0.5f);
 
     float uvuci = std::clamp(p.nogeUvucene, 0.0f, 1.0f);
     postavi(d_.nogaL, -kNogaX + 0.05f * uvuci, kKukY + 0.18f * uvuci + p.nogaL);
@@ -348,6 +357,16 @@ void MackaPoza::crtajRep(const Poza& p) {
     r->layers.clear();
     potez(*r, kriva, kObris, deb + 2 * kDebljinaObrisa);
     potez(*r, kriva, kKrzno, deb);
+    // The tail's touch circles, evenly along it, as thick as it is drawn.
+    const int n = int(d_.repKol.size());
+    const float z = k.c > 0.5f ? kDubinaRepNapred : kDubinaRepIza;
+    for (int i = 0; i < n; ++i) {
+        auto* kol = d_.repKol[size_t(i)].get();
+        if (!kol) continue;
+        const Point m = bezier(c, n > 1 ? float(i) / float(n - 1) : 0.5f);
+        kol->center = {m.x, m.y, z};
+        kol->radius = deb / 2 + kDebljinaObrisa;
+    }
     // Stripes across it, and a dark tip.
     for (float t : {0.3f, 0.48f, 0.64f}) {
         Point m = bezier(c, t), tg = tangenta(c, t);
@@ -559,22 +578,28 @@ void MackaPoza::odelo() {
     if (m->mainTexture && m->color.a <= 0) m->color = Color::white();
     odeloTekstura_ = m->mainTexture;
     odeloBoja_ = m->color;
-    std::vector<ShapeRenderer*> delovi;
-    if (auto* o = d_.odelo.get()) delovi.push_back(o);
-    for (auto& r : d_.rukavi)
-        if (auto* o = r.get()) delovi.push_back(o);
-    for (ShapeRenderer* r : delovi) {
-        if (r->layers.empty()) continue;
-        auto& sloj0 = r->layers[0];
-        const engine::Image* slika = odeloTekstura_.get();
-        if (slika && !slika->empty()) {
-            // The picture is stretched over the piece, its top at the piece's top.
-            engine::RectF b = sloj0.path.bounds();
-            engine::Affine m2(b.w / float(slika->width()), 0, 0, -b.h / float(slika->height()), b.x, b.y + b.h);
-            sloj0.fill = engine::Paint::pattern(odeloTekstura_, m2, false);
-        } else {
-            sloj0.fill = engine::Paint(Color::white());
-        }
+    const engine::Image* slika = odeloTekstura_.get();
+    const bool tekstura = slika && !slika->empty();
+    ShapeRenderer* kosulja = d_.odelo.get();
+    if (!kosulja || kosulja->layers.empty()) return;
+    // The picture is stretched over the shirt, its top at the shirt's top.
+    const engine::RectF b = kosulja->layers[0].path.bounds();
+    const float sx = tekstura ? b.w / float(slika->width()) : 1, sy = tekstura ? b.h / float(slika->height()) : 1;
+    auto obuci = [&](ShapeRenderer& r, engine::Affine m) {
+        if (r.layers.empty()) return;
+        r.layers[0].fill = tekstura ? engine::Paint::pattern(odeloTekstura_, m, true) : engine::Paint(Color::white());
+    };
+    obuci(*kosulja, engine::Affine(sx, 0, 0, -sy, b.x, b.y + b.h));
+    // Each sleeve shows the pattern at the shirt's scale, as the cloth at the shirt's side would
+    // continue into it (emblems sit in the middle of the chest, so a sleeve shows plain cloth).
+    for (size_t i = 0; i < d_.rukavi.size(); ++i) {
+        ShapeRenderer* r = d_.rukavi[i].get();
+        if (!r || r->layers.empty()) continue;
+        const engine::RectF rb = r->layers[0].path.bounds();
+        const float strana = i == 0 ? -1.0f : 1.0f;  // the left sleeve first
+        const float x = strana * 0.6f * b.w / 2 + (b.x + b.w / 2), y = b.y + 0.45f * b.h;
+        const float cx = rb.x + rb.w / 2, cy = rb.y + rb.h / 2;
+        obuci(*r, engine::Affine(sx, 0, 0, -sy, cx - x + b.x, cy - y + b.y + b.h));
     }
 }
 

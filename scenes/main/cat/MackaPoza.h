@@ -17,6 +17,7 @@ class Animator;
 class Image;
 class ShapeRenderer;
 class Renderer;
+class SphereCollider;
 struct Material;
 }  // namespace engine
 
@@ -42,6 +43,10 @@ public:
         Obj krznoTelo, krznoGlava, ljutnjaZnak, mrgud, poklon, poklonPoklopac, klupko;
         std::vector<Obj> srca, zzz, note, kapi, mehurici, zvezdice;
         std::vector<Obj> naocare;
+        // Touch areas the poser keeps with the drawing: each arm's (its paw's and its own,
+        // nearer when the arm comes to the front) and the circles along the tail.
+        std::vector<Obj> rukaKolL, rukaKolD;
+        std::vector<engine::Ref<engine::SphereCollider>> repKol;
         std::shared_ptr<engine::Material> odeloMaterijal;
         // Every renderer of the cat with its place in the drawing order (relative to the base).
         std::vector<std::pair<engine::Ref<engine::Renderer>, int>> redosled;
@@ -52,6 +57,7 @@ public:
     static constexpr int kRedRuke = 14;
     static constexpr int kRedRepNapred = 12;
     static constexpr int kRedRep = 2;
+    static constexpr int kKruzicaRepa = 10;
 
     void povezi(Delovi d);
     // Glasses style (0.. number of styles - 1), or -1 for none.

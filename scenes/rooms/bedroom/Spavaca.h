@@ -2,6 +2,7 @@
 // The bedroom (room 1): its extras (the light switch, the potion button, the dark overlay, the Z
 // letters, the potion stars, the cat asleep on the bed), its two potion dialogs and its wiring.
 #include <array>
+#include <memory>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -9,6 +10,7 @@
 namespace engine {
 class Camera;
 class TextMesh;
+struct Material;
 }  // namespace engine
 class spavacaSoba;
 class WatchVideoDijalog;
@@ -44,9 +46,9 @@ engine::GameObject& slovaZ(engine::Engine& e, engine::Vec3 at, engine::GameObjec
 engine::GameObject& zvezdicePotion(engine::Engine& e, engine::Vec3 at, engine::GameObject* parent,
                                    const std::string& name = "ZvezdicePotion");
 // A ginger tabby curled up asleep, about 2 units wide, meant to lie on the bed (kKrevetSpavac)
-// in place of the standing cat.
+// in place of the standing cat; with the cat's outfit material it wears the outfit too.
 engine::GameObject& macaSpava(engine::Engine& e, engine::Vec3 at, engine::GameObject* parent,
-                              const std::string& name = "SpavanjeGame");
+                              const std::string& name = "SpavanjeGame", std::shared_ptr<engine::Material> odelo = nullptr);
 
 // Puts the bedroom component on "SpavanjeRoom" (the bedroom's state object, active exactly
 // while the bedroom is open) with the potion count text, and the sleep letters' touch block on

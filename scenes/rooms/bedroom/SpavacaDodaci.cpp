@@ -6,9 +6,10 @@
 #include "scenes/main/buttons/BezNule.h"
 #include "scenes/main/buttons/Dugme.h"
 #include "scenes/main/cat/MackaBoje.h"
+#include "scenes/main/cat/NosiOdelo.h"
 #include "scenes/rooms/bedroom/LebdeciZ.h"
 #include "scenes/rooms/bedroom/Spavaca.h"
-#include "scenes/rooms/bedroom/ZvezdicePraska.h"
+#include "scenes/main/ZvezdicePraska.h"
 
 namespace scenes {
 
@@ -17,7 +18,8 @@ using namespace crtez;
 namespace {
 
 // The curled-up sleeping ginger cat, unit art about 2 wide.
-void nacrtajMacuKojaSpava(engine::ShapeRenderer& r) {
+// Returns the layer that wears the outfit.
+size_t nacrtajMacuKojaSpava(engine::ShapeRenderer& r) {
     using namespace paleta;  // the standing cat's palette, so the two read as one cat
     const float w = 0.045f;
     ispuna(r, elipsa(0.05f, -0.5f, 0.98f, 0.09f), boja(0x2a1408, 0.2f));
@@ -35,6 +37,9 @@ void nacrtajMacuKojaSpava(engine::ShapeRenderer& r) {
     kuk.arc(0.55f, -0.22f, 0.24f, -kPi * 0.35f, kPi * 0.85f);
     potez(r, kuk, tamnije(kKrzno, 0.75f), 0.03f);
     ispuna(r, elipsa(-0.22f, -0.24f, 0.22f, 0.17f), kKrem);
+    // The outfit over the body, shown while the cat wears one (see NosiOdelo).
+    const size_t slojOdela = r.layers.size();
+    oblik(r, elipsa(0.15f, -0.1f, 0.8f, 0.42f), Color::white(), kObris, w).visible = false;
     // The tail curls round the front.
     Path rep;
     rep.moveTo(0.88f, -0.1f).cubicTo(1.1f, -0.5f, 0.45f, -0.64f, 0.0f, -0.52f).quadTo(-0.2f, -0.46f, -0.12f, -0.3f);
@@ -85,6 +90,7 @@ void nacrtajMacuKojaSpava(engine::ShapeRenderer& r) {
     brkovi.moveTo(-0.78f, -0.12f).lineTo(-1.02f, -0.06f).moveTo(-0.78f, -0.16f).lineTo(-1.0f, -0.2f);
     brkovi.moveTo(-0.4f, -0.13f).lineTo(-0.16f, -0.07f).moveTo(-0.4f, -0.17f).lineTo(-0.17f, -0.21f);
     potez(r, brkovi, kObris.withAlpha(0.55f), 0.018f);
+    return slojOdela;
 }
 
 }  // namespace
@@ -148,10 +154,17 @@ engine::GameObject& zvezdicePotion(engine::Engine& e, engine::Vec3 at, engine::G
     return o;
 }
 
-engine::GameObject& macaSpava(engine::Engine& e, engine::Vec3 at, engine::GameObject* parent, const std::string& name) {
+engine::GameObject& macaSpava(engine::Engine& e, engine::Vec3 at, engine::GameObject* parent, const std::string& name,
+                              std::shared_ptr<engine::Material> odelo) {
     auto& s = noviCrtez(e, name, parent, at, kSlojSoba, 500);
     s.gameObject().setLocalScale({1.0f, 1.0f, 1});
-    nacrtajMacuKojaSpava(s);
+    const size_t sloj = nacrtajMacuKojaSpava(s);
+    if (odelo) {
+        auto& n = s.gameObject().addComponent<NosiOdelo>();
+        n.odelo = std::move(odelo);
+        n.slika = &s;
+        n.sloj = sloj;
+    }
     return s.gameObject();
 }
 }  // namespace scenes

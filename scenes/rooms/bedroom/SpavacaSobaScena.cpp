@@ -49,7 +49,7 @@ void spavacaSoba(Okruzenje& o) {
 
     // The room's state: the bedroom's own component sits on "SpavanjeRoom".
     auto& soba = object(o.e, "SpavanjeRoom");
-    auto& spava = macaSpava(o.e, kKrevetSpavac, &soba);
+    auto& spava = macaSpava(o.e, kKrevetSpavac, &soba, "SpavanjeGame", o.macka.odelo);
     spava.addComponent<SkrivaMacku>().macka = o.macka.koren;
     o.scena.slovaZ = &slovaZ(o.e, kKrevetSlovaZ - kKrevetSpavac, &spava);
     spava.setActive(false);

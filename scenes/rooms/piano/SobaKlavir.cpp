@@ -101,7 +101,9 @@ void sobaKlavir(Soba& s) {
 
     // The piano's body, in front of the cat, above the keyboard.
     auto& klavir = s.deo("KlavirPrednji", {0, 0, -0.5f}, kSlojIspred);
-    oblik(klavir, kutija(-3.2f, -2.7f, 3.2f, -1.62f, 0.1f, 0.1f, 0, 0),
+    // It reaches well below the keyboard's top, so taller screens (whose keyboard sits lower)
+    // show more piano rather than floor.
+    oblik(klavir, kutija(-3.2f, -4.2f, 3.2f, -1.62f, 0.1f, 0.1f, 0, 0),
           uspravno(-2.7f, tamnije(tresnja, 0.65f), -1.62f, svetlije(tresnja, 0.15f)), tamnije(tresnja, 0.45f), 0.035f);
     ispuna(klavir, kutija(-3.2f, -1.78f, 3.2f, -1.69f), boja(0xffffff, 0.2f));
     potez(klavir, linija({{-3.2f, -2.3f}, {3.2f, -2.3f}}), boja(0xe8b84a), 0.035f);

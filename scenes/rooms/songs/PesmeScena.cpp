@@ -105,22 +105,42 @@ std::vector<N> uspavanka() {
                 0.46, 0.6f);
 }
 
-// Rendered once per run: the piano takes a moment and every visit plays the same tunes.
+// Made once per run, off the game thread, when the songs room first opens (the one asked for
+// first): the piano takes a moment, every visit plays the same tunes, and a run that never
+// opens the room never holds them. Their lengths are known at once (the playlist needs them).
 const std::array<std::shared_ptr<const engine::AudioClip>, 6>& melodije() {
     static const auto pesme = [] {
-        SoundKit kit(22050);
+        const SoundKit kit(22050);
+        const engine::PianoSampler klavir(kit.sampleRate());
         std::array<std::shared_ptr<const engine::AudioClip>, 6> p;
+        auto pesma = [&](std::vector<N> note, const char* ime) {
+            const int64_t duzina = klavir.melodyFrames(note);
+            return engine::AudioClip::later(ime, kit.sampleRate(), 1, [kit, note = std::move(note), ime] { return kit.melody(note, ime); },
+                                            duzina);
+        };
         // In the order of the song buttons and of the titles' table entries.
-        p[0] = kit.melody(twinkle(), "twinkle");
-        p[1] = kit.melody(odaRadosti(), "odaRadosti");
-        p[2] = kit.melody(bratJakov(), "bratJakov");
-        p[3] = kit.melody(zvoncici(), "zvoncici");
-        p[4] = kit.melody(suzana(), "suzana");
-        p[5] = kit.melody(uspavanka(), "uspavanka");
+        p[0] = pesma(twinkle(), "twinkle");
+        p[1] = pesma(odaRadosti(), "odaRadosti");
+        p[2] = pesma(bratJakov(), "bratJakov");
+        p[3] = pesma(zvoncici(), "zvoncici");
+        p[4] = pesma(suzana(), "suzana");
+        p[5] = pesma(uspavanka(), "uspavanka");
         return p;
     }();
     return pesme;
 }
+
+// On the songs room's state object: opening the room has the songs made, in the order the
+// playlist plays them from the first song it starts.
+class PripremaPesama : public engine::Component {
+public:
+    PURR_CLONEABLE(PripremaPesama)
+    int prva = 1;  // the song the room starts with
+    void onEnable() override {
+        const auto& p = melodije();
+        for (size_t i = 0; i < p.size(); ++i) p[(size_t(prva) + i) % p.size()]->prepare();
+    }
+};
 
 // A music note, about 0.3 tall, its head at (x, y).
 engine::Path notaMenija(float x, float y) {
@@ -192,6 +212,7 @@ void pesme(Okruzenje& o) {
     // The room's state: the songs (leaving the room silences them) and the room's flag.
     auto& soba = object(o.e, "MuzickaSoba");
     soba.addComponent<musicEkran>();
+    soba.addComponent<PripremaPesama>();
     const auto& klipovi = melodije();
     for (int i = 0; i < 6; ++i) {
         auto& izvor = object(o.e, "Pesma" + std::to_string(i + 1), {}, &soba).addComponent<engine::AudioSource>();

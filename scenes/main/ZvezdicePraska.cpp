@@ -1,4 +1,4 @@
-#include "scenes/rooms/bedroom/ZvezdicePraska.h"
+#include "scenes/main/ZvezdicePraska.h"
 
 #include <algorithm>
 #include <cmath>
