@@ -209,6 +209,15 @@ bool Komunikacija::ProveriDaLiImaNativeInterstitial() const {
     return imaNativeAd && !adtitleFace.empty() && !adCalltoActionFace.empty() && !adDescription.empty();
 }
 
+void Komunikacija::MoreGamesLink() { stranicaDomacina("More"); }
+
+void Komunikacija::PrivacyLink() { stranicaDomacina("YinSi"); }
+
+void Komunikacija::stranicaDomacina(const char* metod) {
+    std::string why;
+    if (!engine().host().call(metod, &why)) log().warning(std::string("Komunikacija: ") + metod + ": " + why);
+}
+
 bool Komunikacija::IsAppInstalled(const std::string& bundleID) const { return engine().host().isAppInstalled(bundleID); }
 
 void Komunikacija::objaviSkor(int tabla, int skor) {

@@ -84,8 +84,9 @@ public:
     void PodesiChatHead(const std::string&) {}
     void SkloniChartboost() {}
     void RateLink() {}
-    void MoreGamesLink() {}
-    void PrivacyLink() {}
+    // The host's own pages: more of the house's games, and the privacy policy.
+    void MoreGamesLink();
+    void PrivacyLink();
     void FaceLike() {}
     void FollowUS() {}
     void Share() {}
@@ -103,6 +104,7 @@ private:
     Komunikacija* prvi() const;
     void preuzmiScenu(const Komunikacija& novi);
     bool proslo30Sekundi(const std::string& arg);
+    void stranicaDomacina(const char* metod);
     // A run's best score goes on to the game service's leaderboard `tabla`.
     void objaviSkor(int tabla, int skor);
     int ucitavanja_ = 0;  // scene loads seen, to notice the main scene opening

@@ -18,6 +18,7 @@
 #include "game/platform/CheckTouch.h"
 #include "game/platform/Komunikacija.h"
 #include "game/platform/_GameStart.h"
+#include "game/start/DestroyEffect.h"
 #include "game/start/TragZvukova.h"
 #include "game/ui/kontrolaEkrana.h"
 
@@ -38,6 +39,7 @@ void resetGameStatics() {
     DebugText::resetStatics();
     SortingSlojevi::ponisti();
     slotHranaRandom::HranaPrva = slotHranaRandom1::HranaDruga = slotHranaRandom2::HranaTreca = 0;
+    DestroyEffect::resetStatics();
     // The jump game.
     Pudla::resetStatics();
     HolderPrekidaciPlatforme::resetStatics();
