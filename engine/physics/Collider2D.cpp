@@ -21,7 +21,7 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 }
 
 void Collider2D::onDisable() {
-    if (world_) world_->colliderOff(*this);
+    if (world_) world_->colliderOff(*this, !gameObject().destroyed());
 }
 
 bool Collider2D::overlaps(const Collider2D& o) const {

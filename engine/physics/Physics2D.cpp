@@ -66,8 +66,9 @@ struct Entry {
 
 }  // namespace
 
-void Physics2D::colliderOff(Collider2D& c) {
-    for (const Pair& p : contacts_.take(&c)) deliver(p, false);
+void Physics2D::colliderOff(Collider2D& c, bool tell) {
+    for (const Pair& p : contacts_.take(&c))
+        if (tell) deliver(p, false);
 }
 
 std::vector<Physics2D::Pair> Physics2D::touchingPairs() {

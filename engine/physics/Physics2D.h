@@ -15,7 +15,7 @@
 // When a pair begins touching, onTriggerEnter2D runs on the components of each collider's
 // object, and on those of its body's object when that is another one, with the other collider;
 // onTriggerExit2D likewise when it ends, and when one of the two is switched off or its object
-// deactivated. A contact whose collider was switched off, or whose body stopped taking part, by
+// deactivated (a collider destroyed with its object leaves its contacts without a word). A contact whose collider was switched off, or whose body stopped taking part, by
 // an earlier callback of the same step is not reported.
 #include <vector>
 
@@ -50,8 +50,9 @@ public:
 
     // One fixed step: moves the bodies, then reports the contacts that began and ended.
     void step(float dt);
-    // A collider was switched off: the contacts it had end now (the others hear their exits).
-    void colliderOff(Collider2D& c);
+    // A collider was switched off: the contacts it had end now, and with `tell` the others hear
+    // their exits (not when it goes with its object, as in a scene's unloading).
+    void colliderOff(Collider2D& c, bool tell = true);
     // Whether the two colliders touched at the end of the last step.
     bool touching(const Collider2D& a, const Collider2D& b) const { return contacts_.touching(&a, &b); }
 

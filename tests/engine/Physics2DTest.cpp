@@ -23,9 +23,9 @@ struct Ear : Component {
 };
 
 struct Flat : ::testing::Test {
+    std::vector<std::string> heard;  // outlives the engine and what it tells as it goes
     Engine e;
     Physics2D& flat = e.physics().flat();
-    std::vector<std::string> heard;
 
     void SetUp() override { flat.gravity = {0, -20}; }
     void step(int n = 1) {
@@ -229,4 +229,17 @@ TEST_F(Flat, APieceSwitchedOffAndUsedAgainBeforeTheNextStepTouchesAfresh) {
     piece.setActive(true);
     step();
     EXPECT_EQ(heard, (std::vector<std::string>{"+Piece", "-Piece", "+Piece"}));
+}
+
+TEST_F(Flat, ContactsOfDestroyedPiecesEndWithoutAWord) {
+    auto& body = cat({0, 0});
+    body.gravityScale = 0;
+    ear(body.gameObject());
+    auto& piece = at("Piece", {0, 0});
+    box(piece, {0.5f, 0.5f});
+    step();
+    e.destroy(&piece);
+    step();
+    step();
+    EXPECT_EQ(heard, (std::vector<std::string>{"+Piece"}));
 }

@@ -262,7 +262,8 @@ TEST_F(Nivo, EveryMemberTakesTheLaidOutPiecesAndFitsThePools) {
         for (float b : {50.0f, 1500.0f}) {  // items are commonest low and every kind is open high
             for (int i = 0; i < 60; ++i) {
                 s.prazno();
-                (s.kontrola->*c.napravi)(b);
+                KontrolaPlatformi& k = *s.kontrola;
+                (k.*c.napravi)(b);
                 const auto v = platforme();
                 EXPECT_EQ(v, c.komada) << c.ime;
                 for (size_t j = 0; j < v.size(); ++j) najvecePlatformi[j] = std::max(najvecePlatformi[j], v[j]);
