@@ -99,6 +99,10 @@ public:
     void GoToSettingsExternalStorage() {}
 
 private:
+    // One bridge per game: a second one, arriving with a reloaded start scene, hands that
+    // scene's wiring to the first (which keeps its state) and removes itself.
+    Komunikacija* prvi() const;
+    void preuzmiScenu(const Komunikacija& novi);
     bool proslo30Sekundi(const std::string& arg);
     void stranicaDomacina(const char* metod);
     // A run's best score goes on to the game service's leaderboard `tabla`.
