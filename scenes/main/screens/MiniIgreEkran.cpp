@@ -28,10 +28,10 @@ void slika(engine::ShapeRenderer& s, int igra) {
     switch (igra) {
     case 0:  // the jump game: platforms rising, an arrow up
         for (int i = 0; i < 3; ++i)
-            oblik(s, kutija(-0.42f + 0.28f * float(i), -0.3f + 0.24f * float(i), -0.1f + 0.28f * float(i), -0.22f + 0.24f * float(i), 0.04f),
-                  boja(0x7cc47a), kObrub, 0.025f);
-        oblik(s, poligon({{0.28f, 0.1f}, {0.4f, 0.1f}, {0.4f, 0.3f}, {0.5f, 0.3f}, {0.34f, 0.48f}, {0.18f, 0.3f}, {0.28f, 0.3f}}),
-              boja(0xf29a4a), kObrub, 0.025f);
+            oblik(s, kutija(-0.4f + 0.22f * float(i), -0.34f + 0.24f * float(i), -0.04f + 0.22f * float(i), -0.22f + 0.24f * float(i), 0.05f),
+                  boja(0x58c46a), kObrub, 0.03f);
+        oblik(s, poligon({{0.16f, 0.02f}, {0.28f, 0.02f}, {0.28f, 0.2f}, {0.38f, 0.2f}, {0.22f, 0.38f}, {0.06f, 0.2f}, {0.16f, 0.2f}}),
+              boja(0xf29a4a), kObrub, 0.03f);
         break;
     case 1:  // the flying cat: a round body with a wing through a gap
         oblik(s, kutija(0.3f, 0.12f, 0.46f, 0.5f), boja(0x58c46a), kObrub, 0.025f);
