@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/backend/headless/Driver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -55,6 +56,9 @@ struct Skok {
             for (engine::GameObject* c : b->gameObject().children()) c->setActive(false);
         for (const char* ime : {"Tlo", "SveKoske", "MagnetPocetni"})
             if (engine::GameObject* o = e.findAny(ime)) o->setActive(false);
+        // Pieces taken away in view sound as if picked up: not a test's sounds.
+        for (const char* ime : {"ZvukPokupljeno", "ZvukGazenje"})
+            if (auto* z = e.findAny(ime)->getComponent<engine::AudioSource>()) z->stop();
         korak();
     }
     // A piece of pool `ime` at (x, y).

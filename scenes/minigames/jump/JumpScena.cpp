@@ -195,14 +195,13 @@ void buildJump(engine::Engine& e) {
     magnetColl.setActive(false);
     auto& dupliEf = efekatNa("DupliEfekat", Efekat::Dupli, {0.0f, 0.78f, 0}, 21);
     dupliEf.addComponent<Lebdenje>().visina = 0.04f;
-    auto& elisa = efekatNa("ElisaGame", Efekat::ElisaKapa, {0, 0, 0}, 22);
+    auto& elisa = efekatNa("ElisaGame", Efekat::ElisaKapa, {0, 0.05f, 0}, 22);
     auto& vrti = elisa.addComponent<Vrtnja>();
     vrti.slika = elisa.getComponent<engine::SpriteRenderer>();
     vrti.prva = efekat(Efekat::ElisaKapa).slika;
     vrti.druga = efekat(Efekat::ElisaKapa2).slika;
     auto& zmaj = efekatNa("Zmaj1", Efekat::RaketaLedja, {0, -0.05f, 0}, 5);
-    auto& plamen = slika(e, "Plamen", &zmaj, {0, -0.25f, 0}, efekat(Efekat::Plamen), kSlojMacke, 4);
-    plamen.getComponent<engine::SpriteRenderer>()->pivot = {0.5f, 0.5f + 0.25f / 1.6f};
+    auto& plamen = slika(e, "Plamen", &zmaj, {0, -0.28f, 0}, efekat(Efekat::Plamen), kSlojMacke, 4);
     plamen.addComponent<Vrtnja>().disanje = true;
     auto& oreol = efekatNa("HoverManja", Efekat::Oreol, {0, -0.05f, 0}, 3);
 

@@ -249,7 +249,7 @@ void nacrtajPredmet(engine::ShapeRenderer& r, Predmet k) {
     case Predmet::Elisa: {
         // A beanie with a propeller on top.
         oblik(r, pojasKruga(0, -0.08f, 0.2f, -0.08f, 0.12f), sjaj(-0.06f, 0.0f, 0.25f, boja(0xff8a7a), boja(0xe03b3b)), kLinija, kObris);
-        ispuna(r, pojasKruga(0, -0.08f, 0.2f, -0.08f, 0.12f).addRect({-0.04f, -0.08f, 0.08f, 0.2f}), boja(0xffd25c, 0.9f));
+        ispuna(r, kutija(-0.035f, -0.08f, 0.035f, 0.115f), boja(0xffd25c, 0.9f));
         oblik(r, kutija(-0.22f, -0.11f, 0.22f, -0.06f, 0.025f), boja(0x3a8fe0), kLinija, 0.018f);
         potez(r, linija({{0, 0.12f}, {0, 0.19f}}), kLinija, 0.025f);
         oblik(r, elipsa(-0.12f, 0.2f, 0.12f, 0.03f), boja(0x52c27a), kLinija, 0.016f);
@@ -366,15 +366,27 @@ void nacrtajEfekat(engine::ShapeRenderer& r, Efekat k) {
         break;
     }
     case Efekat::RaketaLedja:
+        // Two rockets strapped on either side, their nozzles at y = -0.28.
         for (float sx : {-1.0f, 1.0f}) {
-            oblik(r, kutija(sx * 0.28f - 0.07f, -0.25f, sx * 0.28f + 0.07f, 0.12f, 0.07f), vodoravno(sx * 0.28f - 0.07f, boja(0xff7a6b), sx * 0.28f + 0.07f, boja(0xc92f2f)), kLinija, 0.02f);
-            ispuna(r, krug(sx * 0.28f, 0.02f, 0.03f), boja(0x9fdcff));
+            const float x = sx * 0.3f;
+            oblik(r, poligon({{x - 0.09f, -0.2f}, {x - 0.16f, -0.3f}, {x - 0.09f, -0.05f}}), boja(0x3a8fe0), kLinija, 0.016f);
+            oblik(r, poligon({{x + 0.09f, -0.2f}, {x + 0.16f, -0.3f}, {x + 0.09f, -0.05f}}), boja(0x3a8fe0), kLinija, 0.016f);
+            Path telo;
+            telo.moveTo(x, 0.25f);
+            telo.cubicTo(x + 0.1f, 0.16f, x + 0.095f, 0.0f, x + 0.085f, -0.28f);
+            telo.lineTo(x - 0.085f, -0.28f);
+            telo.cubicTo(x - 0.095f, 0.0f, x - 0.1f, 0.16f, x, 0.25f);
+            telo.close();
+            oblik(r, telo, vodoravno(x - 0.09f, boja(0xff7a6b), x + 0.09f, boja(0xc92f2f)), kLinija, 0.022f);
+            oblik(r, krug(x, 0.06f, 0.035f), boja(0x9fdcff), kLinija, 0.012f);
         }
         break;
     case Efekat::Plamen:
+        // The flames under the nozzles, their tops at y = 0 (so they flicker from there).
         for (float sx : {-1.0f, 1.0f}) {
-            Path pl = poligon({{sx * 0.28f - 0.06f, -0.25f}, {sx * 0.28f + 0.06f, -0.25f}, {sx * 0.28f, -0.55f}});
-            ispuna(r, pl, uspravno(-0.55f, boja(0xff5a2a, 0.2f), -0.25f, boja(0xffd25c)));
+            const float x = sx * 0.3f;
+            ispuna(r, poligon({{x - 0.075f, 0}, {x + 0.075f, 0}, {x, -0.38f}}), uspravno(-0.38f, boja(0xff5a2a, 0.1f), 0, boja(0xffd25c)));
+            ispuna(r, poligon({{x - 0.035f, 0}, {x + 0.035f, 0}, {x, -0.2f}}), boja(0xfffbe0, 0.9f));
         }
         break;
     case Efekat::Oreol:

@@ -160,11 +160,14 @@ TEST_F(Macka, SpringAndTrampolineThrowTheCatAndTheirFlagsEndByGameTime) {
 TEST_F(Macka, AMonsterIsStompedFromAboveButASideHitEndsTheGameAsAMonsterDeath) {
     auto& kom = support::messages(e, "Komunikacija", {"ScorezaJump"});
     GameObject* komad = s.postavi("MonsteriSve", 0, 0);
+    s.stavi(2.5f, 0.6f, 0);
+    s.korak();  // seen first, as a monster comes into view from above
     s.stavi(0, 0.6f, -2);
     s.korak();
     EXPECT_TRUE(s.odskocio());
     EXPECT_FALSE(komad->activeSelf());
     EXPECT_EQ(Pudla::PoeniBroj, 24);
+    EXPECT_TRUE(e.findAny("ZvukGazenje")->getComponent<AudioSource>()->isPlaying());  // squashed in view
 
     // A shield lets a side hit pass, falling or not.
     s.pudla->StitPokupljen();
@@ -295,10 +298,13 @@ TEST_F(Macka, APickedShieldOrMagnetStartsItsFullTimeAgainAndDoublePointsDoubleEv
 
     s.pudla->DupliPokupljen();
     GameObject* kovanica = s.postavi("DupliPoeniSve", 0, 2);  // picked up while doubling: 30
+    s.stavi(2.5f, 2, 0);
+    s.korak();  // seen first
     s.stavi(0, 2, 0);
     s.korak();
     EXPECT_FALSE(kovanica->activeSelf());
     EXPECT_EQ(Pudla::PoeniBroj, 30);
+    EXPECT_TRUE(e.findAny("ZvukPokupljeno")->getComponent<AudioSource>()->isPlaying());
     s.telo->gravityScale = 0;
     s.stavi(0, 5.5f, 0);  // past the first five units: a generation step's 8, doubled
     s.korak();
@@ -358,4 +364,33 @@ TEST_F(Macka, ARocketCarriesTheCatItsFlagOutlastsTheFlightAndBuildsOnlyFlightPat
     // Five seconds at 25 a second: every step of the flight built the bare flight pattern.
     ASSERT_GE(s.kontrola->koraci().size(), 20u);
     for (size_t i = 0; i + 2 < s.kontrola->koraci().size(); ++i) EXPECT_EQ(s.kontrola->koraci()[i].k, KontrolaPlatformi::kLet) << i;
+}
+
+TEST_F(Macka, ARevivedCatRisesShieldedForTwoSecondsAndPlaysOn) {
+    s.pudla->PoginuoSiSkroz();
+    s.pudla->Ozivi();
+    EXPECT_FALSE(Pudla::Mrtav);
+    EXPECT_TRUE(s.pudla->Ozivljavanje);
+    EXPECT_TRUE(s.pudla->PokupljenStit);
+    EXPECT_TRUE(s.pudla->HoverManja->activeSelf());
+    EXPECT_TRUE(s.telo->simulated);
+    EXPECT_FALSE(s.telo->isKinematic());
+    EXPECT_EQ(s.telo->velocity, (Vec2{0, 40}));
+    EXPECT_TRUE(s.macka->getComponent<BoxCollider2D>()->enabled());
+    s.telo->velocity = {0, 0};
+    s.drive.advance(2.05);
+    EXPECT_FALSE(s.pudla->Ozivljavanje);
+    EXPECT_FALSE(s.pudla->PokupljenStit);
+    EXPECT_FALSE(s.pudla->HoverManja->activeSelf());
+}
+
+TEST_F(Macka, APieceLeftBelowTheCameraGoesBackSilently) {
+    auto* zvuk = e.findAny("ZvukPokupljeno")->getComponent<AudioSource>();
+    GameObject* kovanica = s.postavi("DupliPoeniSve", 1.5f, 2);
+    s.korak(2);
+    s.stavi(-2.5f, 9, 0);  // the camera rises past it
+    s.korak(2);
+    EXPECT_FALSE(kovanica->activeSelf());
+    EXPECT_FALSE(zvuk->isPlaying());
+    EXPECT_EQ(Pudla::PoeniBroj, 8);  // only the generation step's
 }
