@@ -40,12 +40,18 @@ struct Uspon {
         macka->getComponent<engine::BoxCollider2D>()->setEnabled(false);
         while (macka->position().y < kOd) e.step(1.0f / 60);
     }
-    void kadar() {
+    // One frame; past the stretch, the climb starts again (untimed, with a first picture).
+    void kadar(benchmark::State& state, engine::SceneRenderer* renderer) {
+        if (macka->position().y > kDo) {
+            state.PauseTiming();
+            ispocetka();
+            if (renderer) renderer->renderFrame();
+            state.ResumeTiming();
+        }
         if (!pudla->PokupljenStit) pudla->StitPokupljen();
         if (!pudla->Dupli) pudla->DupliPokupljen();
         e.step(1.0f / 60);
     }
-    bool dosta() const { return macka->position().y > kDo; }
 };
 
 }  // namespace
@@ -56,14 +62,7 @@ static void BM_JumpSceneUpdate(benchmark::State& state) {
     engine::SceneRenderer renderer(u.e);
     renderer.attach();
     u.ispocetka();
-    for (auto _ : state) {
-        if (u.dosta()) {
-            state.PauseTiming();
-            u.ispocetka();
-            state.ResumeTiming();
-        }
-        u.kadar();
-    }
+    for (auto _ : state) u.kadar(state, nullptr);
 }
 BENCHMARK(BM_JumpSceneUpdate)->Unit(benchmark::kMicrosecond);
 
@@ -78,13 +77,7 @@ static void BM_JumpSceneFrame(benchmark::State& state) {
     double redrawn = 0;
     int drawn = 0;
     for (auto _ : state) {
-        if (u.dosta()) {
-            state.PauseTiming();
-            u.ispocetka();
-            renderer.renderFrame();
-            state.ResumeTiming();
-        }
-        u.kadar();
+        u.kadar(state, &renderer);
         const engine::Image& img = renderer.renderFrame();
         benchmark::DoNotOptimize(img.data());
         redrawn += renderer.lastRedrawCount();

@@ -481,11 +481,9 @@ TEST(Program, TheScoresScriptSignsInKeepsTheBestScoresAndUnlocksAndShowsThem) {
     EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
-TEST(Program, TheJumpWalkClimbsASeededLevelToTheEndScreenAndGoesBackToTheHouse) {
+TEST(Program, TheJumpWalkOpensTheGameFromTheHouseClimbsASeededLevelAndGoesBack) {
     support::TempDir d{"purr-app"};
-    // A game started once before (the house then finds its first-run values).
-    ASSERT_EQ(runProgram({"--headless", "--data-dir", d.path(), "--seconds", "1"}).code, 0);
-    auto r = runDocScript("jump.script", d, {"--scene", "jump", "--seed", "1"});
+    auto r = runDocScript("jump.script", d, {"--seed", "1"});
     ASSERT_EQ(r.code, 0) << r.err;
     // The written-down steering still climbs this seed's level: well past height 400.
     const std::string najbolji = lineOf(r.out, "PoeniBroj");
@@ -495,6 +493,7 @@ TEST(Program, TheJumpWalkClimbsASeededLevelToTheEndScreenAndGoesBackToTheHouse) 
     EXPECT_EQ(lineOf(r.out, "MissedPlatform"), "MissedPlatform\tint\t1");
     std::ifstream logFile(d.path() / "log.txt");
     std::string log((std::istreambuf_iterator<char>(logFile)), {});
+    EXPECT_NE(log.find("brojPaljenjajump 1"), std::string::npos);  // opened from the mini-games screen
     EXPECT_NE(log.find("Pauzirano"), std::string::npos);
     EXPECT_NE(log.find("Da li se vracam iz MINI IGRICA True"), std::string::npos);  // the house opened the mini-games
     auto problems = problemsIn(d.path() / "log.txt");
