@@ -192,7 +192,10 @@ engine::GameObject& meniDugme(Okruzenje& o, const std::string& ime, int tekst, e
     auto& d = object(o.e, ime, at, parent);
     d.setLayer(kSlojInterfejs);
     d.addComponent<engine::BoxCollider>().size = {sirina, visina, 0.2f};
-    d.addComponent<engine::Animation>().addClip(engine::AnimationClip::buttonPress("click_Button1"));
+    // Both press clips, as the house's round buttons: the main screen presses a "...Dugme" too.
+    auto& anim = d.addComponent<engine::Animation>();
+    anim.addClip(engine::AnimationClip::buttonPress("click_Button"));
+    anim.addClip(engine::AnimationClip::buttonPress("click_Button1"));
     auto& s = crtezNa(d, kSlojEkran, kRedDugmeta);
     const float w = sirina / 2, h = visina / 2, r = std::min(h, 0.28f);
     ispuna(s, kutija(-w + 0.06f, -h - 0.09f, w - 0.06f, h - 0.1f, r), boja(0x3a2010, 0.18f));

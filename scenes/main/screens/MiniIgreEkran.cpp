@@ -28,10 +28,10 @@ void slika(engine::ShapeRenderer& s, int igra) {
     switch (igra) {
     case 0:  // the jump game: platforms rising, an arrow up
         for (int i = 0; i < 3; ++i)
-            oblik(s, kutija(-0.42f + 0.28f * float(i), -0.3f + 0.24f * float(i), -0.1f + 0.28f * float(i), -0.22f + 0.24f * float(i), 0.04f),
-                  boja(0x7cc47a), kObrub, 0.025f);
-        oblik(s, poligon({{0.28f, 0.1f}, {0.4f, 0.1f}, {0.4f, 0.3f}, {0.5f, 0.3f}, {0.34f, 0.48f}, {0.18f, 0.3f}, {0.28f, 0.3f}}),
-              boja(0xf29a4a), kObrub, 0.025f);
+            oblik(s, kutija(-0.4f + 0.22f * float(i), -0.34f + 0.24f * float(i), -0.04f + 0.22f * float(i), -0.22f + 0.24f * float(i), 0.05f),
+                  boja(0x58c46a), kObrub, 0.03f);
+        oblik(s, poligon({{0.16f, 0.02f}, {0.28f, 0.02f}, {0.28f, 0.2f}, {0.38f, 0.2f}, {0.22f, 0.38f}, {0.06f, 0.2f}, {0.16f, 0.2f}}),
+              boja(0xf29a4a), kObrub, 0.03f);
         break;
     case 1:  // the flying cat: a round body with a wing through a gap
         oblik(s, kutija(0.3f, 0.12f, 0.46f, 0.5f), boja(0x58c46a), kObrub, 0.025f);
@@ -200,16 +200,16 @@ void miniIgre(Okruzenje& o, engine::GameObject& koren) {
 
     // The frame over the list: the card's top with the title band and its buttons, and its
     // bottom edge; both take the touches on them, so only the list's window is live.
-    auto okvir = [&](const char* ime, float y0, float y1, float r0, float r1) {
+    auto okvir = [&](const char* ime, const char* blokada, float y0, float y1, float r0, float r1) {
         auto& f = object(o.e, ime, {0, 0, -0.3f}, &koren);
         auto& s = crtezNa(f, kSlojEkran, kRedOkvira);
         ispuna(s, kutija(-w, y0, w, y1, r1, r1, r0, r0), uspravno(y0, krem(y0), y1, krem(y1)));
-        auto& b = object(o.e, "blokada", {0, (y0 + y1) / 2, 0}, &f);
+        auto& b = object(o.e, blokada, {0, (y0 + y1) / 2, 0}, &f);
         b.addComponent<engine::BoxCollider>().size = {kSirina, y1 - y0, 0.05f};
         return &f;
     };
-    auto* gore = okvir("OkvirGore", kVrhProzora, kVrh, 0, 0.35f);
-    okvir("OkvirDole", kDno, kDnoProzora, 0.35f, 0);
+    auto* gore = okvir("OkvirGore", "blokadaGore", kVrhProzora, kVrh, 0, 0.35f);
+    okvir("OkvirDole", "blokadaDole", kDno, kDnoProzora, 0.35f, 0);
     auto& obrub = crtezNa(object(o.e, "Obrub", {0, 0, -0.32f}, &koren), kSlojEkran, kRedOkvira + 1);
     potez(obrub, kutija(-w, kDno, w, kVrh, 0.35f), kObrub, 0.06f);
     potez(obrub, linija({{-w + 0.15f, kVrhProzora}, {w - 0.15f, kVrhProzora}}), kObrub.withAlpha(0.35f), 0.03f);
