@@ -218,7 +218,7 @@ TEST(Shapes2D, BoxAndCircleTouchOnlyWhereTheyShareAPoint) {
     EXPECT_FALSE(shapes2d::circleCircle({0, 0}, 1, {2.01f, 0}, 1));
 }
 
-TEST_F(Flat, APieceSwitchedOffAndUsedAgainBeforeTheNextStepTouchesAfresh) {
+TEST_F(Flat, APieceTakenAwayEndsItsContactsAtOnceAndADestroyedOneWithoutAWord) {
     auto& body = cat({0, 0});
     body.gravityScale = 0;
     ear(body.gameObject());
@@ -229,17 +229,8 @@ TEST_F(Flat, APieceSwitchedOffAndUsedAgainBeforeTheNextStepTouchesAfresh) {
     piece.setActive(true);
     step();
     EXPECT_EQ(heard, (std::vector<std::string>{"+Piece", "-Piece", "+Piece"}));
-}
-
-TEST_F(Flat, ContactsOfDestroyedPiecesEndWithoutAWord) {
-    auto& body = cat({0, 0});
-    body.gravityScale = 0;
-    ear(body.gameObject());
-    auto& piece = at("Piece", {0, 0});
-    box(piece, {0.5f, 0.5f});
-    step();
     e.destroy(&piece);
     step();
     step();
-    EXPECT_EQ(heard, (std::vector<std::string>{"+Piece"}));
+    EXPECT_EQ(heard.size(), 3u);
 }
