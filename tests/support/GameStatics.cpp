@@ -4,6 +4,9 @@
 #include "game/minigames/jump/HolderPrekidaciPlatforme.h"
 #include "game/minigames/jump/Pudla.h"
 #include "game/minigames/jump/SveKoske.h"
+#include "game/minigames/spikes/KontrolaRibe.h"
+#include "game/minigames/spikes/PreprekeLevoDesno.h"
+#include "game/minigames/spikes/menjanjePozadineKamere.h"
 #include "game/pet/KontrolaEnergija.h"
 #include "game/pet/KontrolaMacke.h"
 #include "game/helpers/DebugText.h"
@@ -44,6 +47,10 @@ void resetGameStatics() {
     Pudla::resetStatics();
     HolderPrekidaciPlatforme::resetStatics();
     SveKoske::resetStatics();
+    // Cat vs Spikes.
+    KontrolaRibe::resetStatics();
+    PreprekeLevoDesno::resetStatics();
+    menjanjePozadineKamere::resetStatics();
     // A look a test gave the tap meter; the single-instance pointers follow their objects.
     CheckTouch::ChestTouchPrefab = nullptr;
 }

@@ -34,7 +34,7 @@ void PreprekeLevoDesno::promeni(Zid novi, Zid stari, int n) {
 // shuffled list again and again.
 void PreprekeLevoDesno::promesaj(Zid z) {
     const int ima = int(std::min<size_t>(z.prepreke.size(), kNajvise));
-    std::vector<int> ostalo(size_t(ima));
+    std::vector<int> ostalo(static_cast<size_t>(ima));
     for (int i = 0; i < ima; ++i) ostalo[size_t(i)] = i;
     for (int i = 0; i < ima; ++i) {
         const int k = random().range(0, int(ostalo.size()));

@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "game/localization/TekstTabela.h"
@@ -58,7 +59,7 @@ std::vector<Color> bojeNeba() {
 }
 std::vector<Color> bojePrepreka(const std::vector<Color>& nebo) {
     std::vector<Color> out;
-    for (const Color& c : nebo) out.push_back(tamnije(c, 0.5f));
+    for (const Color& c : nebo) out.push_back(tamnije(c, 0.62f));
     return out;
 }
 
@@ -211,7 +212,15 @@ void buildCatSpikes(engine::Engine& e) {
     auto& prepreke = object(e, "Prepreke").addComponent<PreprekeLevoDesno>();
     prepreke.preprekeDesno = desne;
     prepreke.preprekeLevo = leve;
-    object(e, "BojePrepreka").addComponent<menjanjePozadinePrepreka>().boja = bojePrepreka(nebo);
+    // The obstacles start in the cycle's first colour; each keeps a material of its own.
+    auto& bojePr = object(e, "BojePrepreka").addComponent<menjanjePozadinePrepreka>();
+    bojePr.boja = bojePrepreka(nebo);
+    for (const char* oznaka : menjanjePozadinePrepreka::kOznake)
+        for (engine::GameObject* o : e.findAllWithTag(oznaka))
+            for (engine::Renderer* r : o->getComponentsInChildren<engine::Renderer>(true)) {
+                r->material = std::make_shared<engine::Material>();
+                r->material->color = bojePr.boja.front();
+            }
 
     const auto& zvuci = zvuciSpikes();
     auto& pomoc = bombonaSablon(e);
@@ -231,18 +240,18 @@ void buildCatSpikes(engine::Engine& e) {
     // The HUD: the pause button; and the instructions until the first tap.
     auto& hud = object(e, "HUD");
     hud.setLayer(kSlojInterfejs);
-    auto& dugme = slika(e, "PauzaDugme", &hud, {2.1f, 4.35f, -0.1f}, jump::dugmePauza(), 0, 10);
+    auto& dugme = slika(e, "PauzaDugme", &hud, {1.7f, 3.45f, -0.1f}, jump::dugmePauza(), 0, 10);
     dugme.addComponent<engine::BoxCollider>().size = {0.84f, 0.84f, 0.2f};
     auto& pauseScript = pauza.koren->addComponent<PauseScript>();
     pauseScript.HUD = &hud;
     pauseScript.HudCamera = &hudCam;
 
-    auto& objasnjenje = object(e, "Objashnjenje", {0, -2.3f, -0.5f});
+    auto& objasnjenje = object(e, "Objashnjenje", {0, -2.4f, -0.5f});
     objasnjenje.setLayer(kSlojInterfejs);
     auto& oblacic = noviCrtez(e, "Oblacic", &objasnjenje, {}, kSlojSavet, 0);
-    oblik(oblacic, kutija(-2.0f, -0.55f, 2.0f, 0.55f, 0.3f), boja(0xffffff, 0.92f), kObrub, 0.04f);
-    auto& uputstvo = natpis(e, "Uputstvo", &objasnjenje, {0.35f, 0, -0.01f}, "", 0.3f, boja(0x6a3b2a), "bold", kSlojSavet, 2);
-    slika(e, "Prst", &objasnjenje, {-1.55f, -0.02f, -0.01f}, prst(), kSlojSavet, 1).setLocalScale({0.9f, 0.9f, 1});
+    oblik(oblacic, kutija(-2.15f, -0.5f, 2.15f, 0.5f, 0.3f), boja(0xffffff, 0.92f), kObrub, 0.04f);
+    auto& uputstvo = natpis(e, "Uputstvo", &objasnjenje, {0, 0, -0.01f}, "", 0.27f, boja(0x6a3b2a), "bold", kSlojSavet, 2);
+    slika(e, "Prst", &objasnjenje, {0, 0.95f, -0.01f}, prst(), kSlojSavet, 1);
 
     // The cat: a body with a capsule lying along its way, its picture that tilts, its tail point.
     auto& macka = object(e, "Macka", {0, kPocetakMacke, 0});
