@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Image.h"
+#include "game/start/DestroyEffect.h"
 
 namespace engine {
 class Animator;
@@ -29,6 +30,13 @@ public:
 
 private:
     float lebdenje_ = 0;
+};
+
+// A trail bubble: the game's short self-removing effect, in a form that its template's copies
+// keep.
+class MehurEfekat : public DestroyEffect {
+public:
+    PURR_CLONEABLE(MehurEfekat)
 };
 
 class UdarciMacke : public engine::Component {

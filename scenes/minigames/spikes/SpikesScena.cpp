@@ -25,7 +25,6 @@
 #include "game/minigames/spikes/menjanjePozadineKamere.h"
 #include "game/minigames/spikes/menjanjePozadinePrepreka.h"
 #include "game/platform/GPlaySkripta.h"
-#include "game/start/DestroyEffect.h"
 #include "scenes/draw/Crtez.h"
 #include "scenes/minigames/common/EkraniMiniIgara.h"
 #include "scenes/minigames/jump/JumpSlike.h"
@@ -178,7 +177,7 @@ std::vector<engine::Ref<engine::GameObject>> mehurici(engine::Engine& e) {
         auto& b = o.addComponent<engine::Rigidbody>();
         b.useGravity = false;
         b.mass = 0.05f;  // light enough that the push carries it
-        o.addComponent<DestroyEffect>();
+        o.addComponent<MehurEfekat>();
         o.setActive(false);
         out.emplace_back(&o);
     }

@@ -155,6 +155,7 @@ TEST_F(Bodovi, ATakenSweetIsAPointItsTextFollowsAndAnotherCannotBeTakenUntilTheT
 
 TEST_F(Bodovi, GameOverStoresTheScoreOnceAndShowsTheEndScreenLater) {
     auto& most = support::messages(e, "Komunikacija", {"ScorezaCatSpikes", "SkloniChartboost"});
+    e.dontDestroyOnLoad(most.gameObject());  // as the bridge does: the end screen's back key goes home
     s.uIgri(7);
     s.telo->velocity = {3, -1, 0};
     s.dodir("Prepreka0");

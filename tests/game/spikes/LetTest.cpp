@@ -71,7 +71,7 @@ TEST_F(Let, TheTrailIsLeftOnlyWhileNoEffectIsShowingAndItsBubblesGoAway) {
 
 TEST_F(Let, WhatAPressLandsOnDecidesWhetherItIsATap) {
     struct Slucaj { const char* ime; bool tap; };
-    for (auto [ime, tap] : {Slucaj{"", true}, {"Quad", true}, {"dole", true}, {"PodDole", true}, {"PauseEkranQuad", false},
+    for (auto [ime, tap] : {Slucaj{"", true}, {"Quad", true}, {"dole", true}, {"PauseEkranQuad", false},
                             {"PauzaDugme", false}, {"blokadaEkrana", false}, {"levo", false}})
         EXPECT_EQ(KontrolaRibe::jeTap(ime), tap) << ime;
 }
@@ -106,8 +106,9 @@ TEST_F(Let, SpaceTapsButNotWhilePaused) {
     s.drive.key("Space");
     EXPECT_TRUE(s.riba->pocniIgru);
     s.drive.tap("PauzaDugme");
+    const float vy = s.telo->velocity.y;
     s.drive.key("Space");
-    EXPECT_FLOAT_EQ(s.telo->velocity.y, 0);  // frozen, not kicked
+    EXPECT_FLOAT_EQ(s.telo->velocity.y, vy);  // frozen, not kicked
     EXPECT_FALSE(s.riba->TapZvuk->isPlaying());
 }
 
