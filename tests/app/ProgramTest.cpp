@@ -499,3 +499,22 @@ TEST(Program, TheJumpWalkOpensTheGameFromTheHouseClimbsASeededLevelAndGoesBack) 
     auto problems = problemsIn(d.path() / "log.txt");
     EXPECT_TRUE(problems.empty()) << problems.front();
 }
+
+TEST(Program, TheSpikesWalkOpensTheGameFromTheHouseBouncesBetweenTheWallsAndGoesBack) {
+    support::TempDir d{"purr-app"};
+    auto r = runDocScript("spikes.script", d, {"--seed", "32"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    // The steady beat passes this seed's spikes for a while: past the first colour step.
+    const std::string najbolji = lineOf(r.out, "score");
+    ASSERT_FALSE(najbolji.empty());
+    const int skor = std::stoi(najbolji.substr(najbolji.rfind('\t') + 1));
+    EXPECT_GE(skor, 5) << najbolji;
+    EXPECT_EQ(lineOf(r.out, "trenutniSkor"), "trenutniSkor\tint\t" + std::to_string(skor));
+    std::ifstream logFile(d.path() / "log.txt");
+    std::string log((std::istreambuf_iterator<char>(logFile)), {});
+    EXPECT_NE(log.find("brojPaljenjaspikes 1"), std::string::npos);  // opened from the mini-games screen
+    EXPECT_NE(log.find("Skor za ScorezaCatSpikes je:  " + std::to_string(skor)), std::string::npos);
+    EXPECT_NE(log.find("Da li se vracam iz MINI IGRICA True"), std::string::npos);  // the house opened the mini-games
+    auto problems = problemsIn(d.path() / "log.txt");
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}
