@@ -27,6 +27,7 @@
 #include "game/platform/GPlaySkripta.h"
 #include "scenes/draw/Crtez.h"
 #include "scenes/minigames/common/EkraniMiniIgara.h"
+#include "scenes/minigames/jump/JumpDelovi.h"
 #include "scenes/minigames/jump/JumpSlike.h"
 #include "scenes/minigames/spikes/Spikes.h"
 #include "scenes/minigames/spikes/SpikesPokreti.h"
@@ -62,13 +63,8 @@ std::vector<Color> bojePrepreka(const std::vector<Color>& nebo) {
     return out;
 }
 
-engine::GameObject& slika(engine::Engine& e, const std::string& ime, engine::GameObject* parent, engine::Vec3 at,
-                          const GotovaSlika& s, int sortingLayer, int sortingOrder) {
-    auto& o = object(e, ime, at, parent);
-    if (parent) o.setLayer(parent->layer());
-    prikaziSliku(o, s, sortingLayer, sortingOrder);
-    return o;
-}
+// A picture object, as the jump game's pieces are made.
+using jump::slika;
 
 engine::AudioSource& izvor(engine::GameObject& o, std::shared_ptr<const engine::AudioClip> clip) {
     auto& s = o.addComponent<engine::AudioSource>();
