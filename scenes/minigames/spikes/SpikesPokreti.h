@@ -32,13 +32,6 @@ private:
     float lebdenje_ = 0;
 };
 
-// A trail bubble: the game's short self-removing effect, in a form that its template's copies
-// keep.
-class MehurEfekat : public DestroyEffect {
-public:
-    PURR_CLONEABLE(MehurEfekat)
-};
-
 class UdarciMacke : public engine::Component {
 public:
     PURR_CLONEABLE(UdarciMacke)

@@ -173,7 +173,7 @@ std::vector<engine::Ref<engine::GameObject>> mehurici(engine::Engine& e) {
         auto& b = o.addComponent<engine::Rigidbody>();
         b.useGravity = false;
         b.mass = 0.05f;  // light enough that the push carries it
-        o.addComponent<MehurEfekat>();
+        o.addComponent<DestroyEffect>();
         o.setActive(false);
         out.emplace_back(&o);
     }
