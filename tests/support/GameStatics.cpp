@@ -4,6 +4,7 @@
 #include "game/minigames/jump/HolderPrekidaciPlatforme.h"
 #include "game/minigames/jump/Pudla.h"
 #include "game/minigames/jump/SveKoske.h"
+#include "game/minigames/mastermind/PocetniMastermind.h"
 #include "game/pet/KontrolaEnergija.h"
 #include "game/pet/KontrolaMacke.h"
 #include "game/helpers/DebugText.h"
@@ -44,6 +45,8 @@ void resetGameStatics() {
     Pudla::resetStatics();
     HolderPrekidaciPlatforme::resetStatics();
     SveKoske::resetStatics();
+    // The code-breaking game.
+    PocetniMastermind::resetStatics();
     // A look a test gave the tap meter; the single-instance pointers follow their objects.
     CheckTouch::ChestTouchPrefab = nullptr;
 }
