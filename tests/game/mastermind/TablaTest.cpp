@@ -15,7 +15,7 @@ using Linija = Galavana::Linija;
 
 namespace {
 
-struct Tabla : ::testing::Test {
+struct MasterTabla : ::testing::Test {
     support::GameStatics statike;
     Engine e;
     mastermind_test::Master m{e};
@@ -36,7 +36,7 @@ struct Tabla : ::testing::Test {
 
 }  // namespace
 
-TEST(Odgovor, BlacksAreCountedFirstAndEachBallMatchesAtMostOnce) {
+TEST(MasterOdgovor, BlacksAreCountedFirstAndEachBallMatchesAtMostOnce) {
     struct Slucaj { Linija kod, pokusaj; Galavana::Odgovor odgovor; };
     for (const Slucaj& s : {Slucaj{{1, 1, 2, 3}, {1, 2, 1, 1}, {1, 2}}, Slucaj{{0, 0, 1, 2}, {0, 0, 0, 1}, {2, 1}},
                             Slucaj{{0, 1, 2, 3}, {3, 2, 1, 0}, {0, 4}}, Slucaj{{4, 4, 4, 4}, {4, 4, 4, 4}, {4, 0}},
@@ -47,7 +47,7 @@ TEST(Odgovor, BlacksAreCountedFirstAndEachBallMatchesAtMostOnce) {
     }
 }
 
-TEST_F(Tabla, ALineIsAnsweredWithBlackPegsFirstFromTheUpperLeftAndClearedForTheNext) {
+TEST_F(MasterTabla, ALineIsAnsweredWithBlackPegsFirstFromTheUpperLeftAndClearedForTheNext) {
     Galavana& g = igra({1, 1, 2, 3});
     m.linija({1, 2, 1, 1});
     m.potvrdi();
@@ -72,7 +72,7 @@ TEST_F(Tabla, ALineIsAnsweredWithBlackPegsFirstFromTheUpperLeftAndClearedForTheN
     EXPECT_EQ(dece("Linija0"), 4);
 }
 
-TEST_F(Tabla, TakingABallOutOfAFullLineHidesOkUntilTheLineIsFullAgain) {
+TEST_F(MasterTabla, TakingABallOutOfAFullLineHidesOkUntilTheLineIsFullAgain) {
     Galavana& g = igra({0, 0, 0, 0});
     m.linija({1, 2, 3, 4});
     ASSERT_TRUE(m.aktivan("DugmeOK"));
@@ -90,7 +90,7 @@ TEST_F(Tabla, TakingABallOutOfAFullLineHidesOkUntilTheLineIsFullAgain) {
     EXPECT_EQ(dece("Linija0"), 5);  // four shown and the one taken out, hidden
 }
 
-TEST_F(Tabla, ACrackedCodeScoresItsLineBonusAndTheTimeBonusOfTheWholeSecondsSinceTheSceneLoaded) {
+TEST_F(MasterTabla, ACrackedCodeScoresItsLineBonusAndTheTimeBonusOfTheWholeSecondsSinceTheSceneLoaded) {
     struct Slucaj { double sekundi; int linija; int poeni; };
     for (const Slucaj& s : {Slucaj{5.5, 1, 600}, Slucaj{120.2, 1, 200}, Slucaj{0.5, 1, 200}, Slucaj{10.5, 1, 300},
                             Slucaj{101.5, 8, 10}, Slucaj{100.5, 2, 101}}) {
@@ -112,7 +112,7 @@ TEST_F(Tabla, ACrackedCodeScoresItsLineBonusAndTheTimeBonusOfTheWholeSecondsSinc
     }
 }
 
-TEST_F(Tabla, EightLinesWithoutTheCodeLoseAndEndTheStreak) {
+TEST_F(MasterTabla, EightLinesWithoutTheCodeLoseAndEndTheStreak) {
     Kljuc::skor.set(e.prefs(), 320);
     igra({5, 5, 5, 5});
     for (int i = 0; i < Galavana::kLinija; ++i) {
@@ -132,7 +132,7 @@ TEST_F(Tabla, EightLinesWithoutTheCodeLoseAndEndTheStreak) {
 
 // After the last line or a cracked code the board only waits for its panel: a quick player's
 // further balls neither go past the eighth line nor count the code twice.
-TEST_F(Tabla, AfterTheGameEndsTheBoardTakesNoMoreBalls) {
+TEST_F(MasterTabla, AfterTheGameEndsTheBoardTakesNoMoreBalls) {
     for (bool pobeda : {true, false}) {
         SCOPED_TRACE(pobeda ? "won" : "lost");
         Kljuc::skor.set(e.prefs(), 0);
@@ -156,7 +156,7 @@ TEST_F(Tabla, AfterTheGameEndsTheBoardTakesNoMoreBalls) {
     }
 }
 
-TEST_F(Tabla, AnEndedStreakBecomesTheBestOnlyWhenItBeatsIt) {
+TEST_F(MasterTabla, AnEndedStreakBecomesTheBestOnlyWhenItBeatsIt) {
     struct Slucaj { const char* kako; int skor; std::optional<int> high; int prikazan; const char* poslato; };
     for (const Slucaj& s : {Slucaj{"wins of 300 and 250 over a best of 500", 550, 500, 550, "SkorZaMastermind 550"},
                             Slucaj{"a streak below the best", 450, 500, 500, nullptr},
@@ -184,7 +184,7 @@ TEST_F(Tabla, AnEndedStreakBecomesTheBestOnlyWhenItBeatsIt) {
     }
 }
 
-TEST_F(Tabla, AWinShowsTheLargerOfTheBestAndTheStreakButStoresNoBest) {
+TEST_F(MasterTabla, AWinShowsTheLargerOfTheBestAndTheStreakButStoresNoBest) {
     struct Slucaj { int high; int prikazan; };
     for (const Slucaj& s : {Slucaj{1000, 1000}, Slucaj{100, 700}}) {
         SCOPED_TRACE(s.high);
@@ -205,7 +205,7 @@ TEST_F(Tabla, AWinShowsTheLargerOfTheBestAndTheStreakButStoresNoBest) {
     }
 }
 
-TEST_F(Tabla, TheStreakRunsOnThroughPlayAgainAndALossStoresItAsTheBest) {
+TEST_F(MasterTabla, TheStreakRunsOnThroughPlayAgainAndALossStoresItAsTheBest) {
     Kljuc::high.set(e.prefs(), 500);
     igra({1, 2, 3, 4});
     m.linija({1, 2, 3, 4});
@@ -236,7 +236,7 @@ TEST_F(Tabla, TheStreakRunsOnThroughPlayAgainAndALossStoresItAsTheBest) {
     EXPECT_EQ(m.most->count("Reklame \"KrajMiniIgrice\""), 2);
 }
 
-TEST_F(Tabla, AStoredChallengeIsPlayedOnceAndANewOneDrawnInItsPlace) {
+TEST_F(MasterTabla, AStoredChallengeIsPlayedOnceAndANewOneDrawnInItsPlace) {
     Kljuc::challenge.set(e.prefs(), 1);
     for (int i = 0; i < 4; ++i) KljucMastera::boja[size_t(i)].set(e.prefs(), i + 2);
     PocetniMastermind::IzMastermind = true;
@@ -256,7 +256,7 @@ TEST_F(Tabla, AStoredChallengeIsPlayedOnceAndANewOneDrawnInItsPlace) {
     EXPECT_NEAR(kod[3]->position().x, 3 * Galavana::kKodKorak + Galavana::kKodX0, 1e-4f);
 }
 
-TEST_F(Tabla, TheBackKeyAndThePauseButtonPauseAndThePauseScreenTakesTheNextBackKey) {
+TEST_F(MasterTabla, TheBackKeyAndThePauseButtonPauseAndThePauseScreenTakesTheNextBackKey) {
     igra({0, 0, 0, 0});
     m.linija({1, 1, 1, 1});
     m.potvrdi();
@@ -282,7 +282,7 @@ TEST_F(Tabla, TheBackKeyAndThePauseButtonPauseAndThePauseScreenTakesTheNextBackK
     EXPECT_EQ(e.time().timeScale(), 1);
 }
 
-TEST_F(Tabla, WithAnEndPanelShowingTheBackKeyLeavesForTheHouseAndDoesNotPause) {
+TEST_F(MasterTabla, WithAnEndPanelShowingTheBackKeyLeavesForTheHouseAndDoesNotPause) {
     igra({0, 1, 0, 1});
     m.linija({0, 1, 0, 1});
     m.potvrdi();
