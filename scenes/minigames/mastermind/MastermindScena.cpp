@@ -120,6 +120,7 @@ Panel panel(engine::Engine& e, const std::string& ime, Tekstovi& tx, engine::Cam
     const auto kraj = miniigre::ekranKraja(e, ime, interfejs, tx.natpisi);
     auto* kartica = kraj.koren->findChild("Kartica");
     miniigre::popuniNatpis(*kraj.naslov, tx.tabela, pobeda ? 86 : 87);
+    kraj.naslov->lineHeight = 0.34f;  // a sentence, longer than the other games' titles
     tx.t[pobeda ? kNaslovPobede : kNaslovPoraza] = kraj.naslov;
     tekst(e, tx, pobeda ? kPodnaslovPobede : kPodnaslovPoraza, pobeda ? 88 : 89, "Podnaslov", kartica, {0, 1.83f, -0.02f}, 0.26f,
           kMastilo, kSlojEkran, 3, "normal");
