@@ -105,7 +105,7 @@ void Galavana::update() {
     }
     if (kraj && indekslinija > kLinija - 1 && !aktivan(YouWon)) {
         kraj = false;
-        startRoutine("Kraj", poraz());
+        startRoutine("Kraj", krajIgre(false));
     }
     if (in.getMouseButtonUp(0)) Dodirni(DodirEkrana::pogodiObjekat(engine(), nullptr, DodirEkrana::kBezGranice));
 }
@@ -203,39 +203,28 @@ void Galavana::odgovori() {
         Kljuc::skor.set(prefs(), poeni);
         if (kraj) {
             kraj = false;
-            startRoutine("Kraj", pobeda());
+            startRoutine("Kraj", krajIgre(true));
         }
     }
 }
 
-engine::Routine Galavana::pobeda() {
+engine::Routine Galavana::krajIgre(bool pobeda) {
     if (auto* t = Tabla.get())
         if (auto* a = t->getComponent<engine::Animation>()) a->play("AnimacijaZaTablu");
     co_await engine::wait(kPreKraja);
     pokazi(DugmeOK, false);
-    pokazi(KrajHolder, true);
-    zvuk(kZvukPobeda);
+    pokazi(pobeda ? KrajHolder : KrajHolder2, true);
+    zvuk(pobeda ? kZvukPobeda : kZvukPoraz);
     auto& p = prefs();
-    Kljuc::pobede.add(p, 1, 0);
+    if (pobeda) Kljuc::pobede.add(p, 1, 0);
     poeni = std::min(poeni, kNajvisePoena);
-    Kljuc::skor.set(p, poeni);
-    // The streak goes on: the best shown is the larger one, but only a loss stores it.
-    const int najbolji = std::max(Kljuc::high.get(p), poeni);
-    prikazi(HighScoreText, najbolji);
-    send("Komunikacija", "SkorZaMastermind", najbolji);
-    prikazi(ScoreText, poeni);
-}
-
-engine::Routine Galavana::poraz() {
-    if (auto* t = Tabla.get())
-        if (auto* a = t->getComponent<engine::Animation>()) a->play("AnimacijaZaTablu");
-    co_await engine::wait(kPreKraja);
-    pokazi(DugmeOK, false);
-    pokazi(KrajHolder2, true);
-    zvuk(kZvukPoraz);
-    auto& p = prefs();
-    poeni = std::min(poeni, kNajvisePoena);
-    if (Kljuc::high.exists(p) && Kljuc::high.get(p) >= poeni) {
+    if (pobeda) {
+        Kljuc::skor.set(p, poeni);
+        // The streak goes on: the best shown is the larger one, but only a loss stores it.
+        const int najbolji = std::max(Kljuc::high.get(p), poeni);
+        prikazi(HighScoreText, najbolji);
+        send("Komunikacija", "SkorZaMastermind", najbolji);
+    } else if (Kljuc::high.exists(p) && Kljuc::high.get(p) >= poeni) {
         prikazi(HighScoreText, Kljuc::high.get(p));
     } else {
         Kljuc::high.set(p, poeni);
@@ -243,5 +232,6 @@ engine::Routine Galavana::poraz() {
         send("Komunikacija", "SkorZaMastermind", poeni);
     }
     prikazi(ScoreText, poeni);
-    Kljuc::skor.set(p, 0);
+    // A loss ends the streak.
+    if (!pobeda) Kljuc::skor.set(p, 0);
 }

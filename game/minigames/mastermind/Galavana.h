@@ -88,7 +88,7 @@ private:
     engine::GameObject& napravi(int c, engine::GameObject* parent, engine::Vec3 at, bool lokalno);
     void zvuk(int n);
     void prikazi(std::vector<engine::Ref<engine::TextMesh>>& t, int n);
-    engine::Routine pobeda();
-    engine::Routine poraz();
+    // The board opens, and after a while the end panel shows what the game came to.
+    engine::Routine krajIgre(bool pobeda);
     bool pauzaBila_ = false;  // the pause screen showed at the end of the last frame
 };

@@ -23,6 +23,7 @@
 #include "game/start/ZvuciMaster.h"
 #include "scenes/draw/Crtez.h"
 #include "scenes/minigames/common/EkraniMiniIgara.h"
+#include "scenes/minigames/jump/JumpDelovi.h"
 #include "scenes/minigames/jump/JumpSlike.h"
 #include "scenes/minigames/mastermind/Mastermind.h"
 #include "scenes/minigames/mastermind/MastermindSlike.h"
@@ -34,6 +35,7 @@ namespace scenes {
 
 using namespace crtez;
 using namespace mastermind;
+using jump::slika;
 
 namespace {
 
@@ -60,14 +62,6 @@ struct Tekstovi {
     TekstTabela tabela;  // the game's own, so every text is right before the reader runs
     miniigre::Natpisi natpisi;  // texts of the interface table
 };
-
-engine::GameObject& slika(engine::Engine& e, const std::string& ime, engine::GameObject* parent, engine::Vec3 at,
-                          const GotovaSlika& s, int sortingLayer, int sortingOrder) {
-    auto& o = object(e, ime, at, parent);
-    if (parent) o.setLayer(parent->layer());
-    prikaziSliku(o, s, sortingLayer, sortingOrder);
-    return o;
-}
 
 // A text of the game's table in slot `slot`, filled at once.
 engine::TextMesh& tekst(engine::Engine& e, Tekstovi& tx, int slot, int unos, const std::string& ime, engine::GameObject* parent,
