@@ -7,6 +7,7 @@
 #include "scenes/dev/Probe.h"
 #include "scenes/minigames/jump/Jump.h"
 #include "scenes/minigames/spikes/Spikes.h"
+#include "scenes/minigames/mastermind/Mastermind.h"
 #include "scenes/rooms/Sobe.h"
 
 namespace scenes {
@@ -18,6 +19,7 @@ void registerAll(engine::Engine& e) {
     // Mini-games.
     e.scenes().add("jump", buildJump);
     e.scenes().add("CatSpikes", buildCatSpikes);
+    e.scenes().add("7Mastermind", buildMastermind);
 }
 
 void registerDev(engine::Engine& e) {

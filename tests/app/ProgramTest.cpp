@@ -250,6 +250,25 @@ TEST(Program, TheMenusWalkOpensAndClosesEveryScreenWithoutAnError) {
     EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
+// From the house's mini-games screen into the code-breaking game: the first visit's how-to, a
+// game won on the sixth line under a fixed seed, its win panel's Exit back to the house, and a
+// second visit that opens on the game's menu (the walk's taps fail if a screen is not there).
+TEST(Program, TheCodeBreakerWalkWinsAGameAndComesBackToTheHouse) {
+    support::TempDir d{"purr-app"};
+    auto r = runDocScript("mastermind.script", d, {"--no-ads", "--seed", "1"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::ifstream logFile(d.path() / "log.txt");
+    std::string log((std::istreambuf_iterator<char>(logFile)), {});
+    EXPECT_NE(log.find("pogodjenih i mesta i znaka : 4    a pogodjenih samo znaka : 0"), std::string::npos);
+    EXPECT_NE(log.find("Skor za SkorZaMastermind je:  102"), std::string::npos);
+    EXPECT_EQ(lineOf(r.out, "pobede"), "pobede\tint\t1");
+    EXPECT_EQ(lineOf(r.out, "skor"), "skor\tint\t102");  // the streak goes on into the next game
+    EXPECT_EQ(lineOf(r.out, "MasterPrvi"), "MasterPrvi\tstring\taa");
+    EXPECT_EQ(lineOf(r.out, "high"), "");  // a win stores no best
+    auto problems = problemsIn(d.path() / "log.txt");
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
 TEST(Program, AWalkThroughEveryRoomLogsNoError) {
     support::TempDir d{"purr-app"};
     auto r = runDocScript("rooms.script", d, {"--no-ads"});

@@ -7,6 +7,7 @@
 #include "game/minigames/spikes/KontrolaRibe.h"
 #include "game/minigames/spikes/PreprekeLevoDesno.h"
 #include "game/minigames/spikes/menjanjePozadineKamere.h"
+#include "game/minigames/mastermind/PocetniMastermind.h"
 #include "game/pet/KontrolaEnergija.h"
 #include "game/pet/KontrolaMacke.h"
 #include "game/helpers/DebugText.h"
@@ -51,6 +52,8 @@ void resetGameStatics() {
     KontrolaRibe::resetStatics();
     PreprekeLevoDesno::resetStatics();
     menjanjePozadineKamere::resetStatics();
+    // The code-breaking game.
+    PocetniMastermind::resetStatics();
     // A look a test gave the tap meter; the single-instance pointers follow their objects.
     CheckTouch::ChestTouchPrefab = nullptr;
 }
