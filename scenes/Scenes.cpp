@@ -8,6 +8,7 @@
 #include "scenes/minigames/jump/Jump.h"
 #include "scenes/minigames/spikes/Spikes.h"
 #include "scenes/minigames/mastermind/Mastermind.h"
+#include "scenes/minigames/tictactoe/IksOks.h"
 #include "scenes/rooms/Sobe.h"
 
 namespace scenes {
@@ -20,6 +21,7 @@ void registerAll(engine::Engine& e) {
     e.scenes().add("jump", buildJump);
     e.scenes().add("CatSpikes", buildCatSpikes);
     e.scenes().add("7Mastermind", buildMastermind);
+    e.scenes().add("8IksOks", buildIksOks);
 }
 
 void registerDev(engine::Engine& e) {

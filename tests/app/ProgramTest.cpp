@@ -537,3 +537,21 @@ TEST(Program, TheSpikesWalkOpensTheGameFromTheHouseBouncesBetweenTheWallsAndGoes
     auto problems = problemsIn(d.path() / "log.txt");
     EXPECT_TRUE(problems.empty()) << problems.front();
 }
+
+TEST(Program, TheTicTacToeWalkPlaysASeededGameToItsResultAndGoesBackToTheHouse) {
+    support::TempDir d{"purr-app"};
+    auto r = runDocScript("tictactoe.script", d, {"--seed", "1"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    // The seeded game ends in the player's win at Easy; the keyboard's mark starts a second board.
+    EXPECT_EQ(lineOf(r.out, "brojPobedaX"), "brojPobedaX\tint\t1");
+    EXPECT_EQ(lineOf(r.out, "brojPobedaXEasy"), "brojPobedaXEasy\tint\t1");
+    EXPECT_EQ(lineOf(r.out, "brojPobedaO"), "brojPobedaO\tint\t0");
+    EXPECT_EQ(lineOf(r.out, "brojTicTac"), "brojTicTac\tint\t1");
+    EXPECT_EQ(lineOf(r.out, "IksOksTema"), "IksOksTema\tint\t3");
+    std::ifstream logFile(d.path() / "log.txt");
+    std::string log((std::istreambuf_iterator<char>(logFile)), {});
+    EXPECT_NE(log.find("brojPaljenjaxo 1"), std::string::npos);  // opened from the mini-games screen
+    EXPECT_NE(log.find("Da li se vracam iz MINI IGRICA True"), std::string::npos);
+    auto problems = problemsIn(d.path() / "log.txt");
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}
