@@ -1,6 +1,7 @@
 #include "support/GameStatics.h"
 
 #include "game/helpers/SortingSlojevi.h"
+#include "game/minigames/fooddrop/ImpactVocke.h"
 #include "game/minigames/jump/HolderPrekidaciPlatforme.h"
 #include "game/minigames/jump/Pudla.h"
 #include "game/minigames/jump/SveKoske.h"
@@ -44,6 +45,8 @@ void resetGameStatics() {
     Pudla::resetStatics();
     HolderPrekidaciPlatforme::resetStatics();
     SveKoske::resetStatics();
+    // The food-drop game.
+    ImpactVocke::resetStatics();
     // A look a test gave the tap meter; the single-instance pointers follow their objects.
     CheckTouch::ChestTouchPrefab = nullptr;
 }
