@@ -10,6 +10,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/TextMesh.h"
 #include "game/localization/TekstTabela.h"
 #include "game/localization/XMLFood.h"
@@ -87,6 +88,10 @@ Bazeni bazeni(engine::Engine& e) {
         auto& a = o.addComponent<engine::Animation>();
         for (const auto& p : padovi) a.addClip(p);
         o.addComponent<engine::SphereCollider>().radius = 0.27f;
+        // Its fall animation moves it; the body lets its collider touch the mouth and the floor.
+        auto& telo = o.addComponent<engine::Rigidbody>();
+        telo.isKinematic = true;
+        telo.useGravity = false;
         o.addComponent<VockaAktivirana>();
         slika(e, "Slika", &o, {}, izgled, kSlojVocki, 0);
         o.setActive(false);
