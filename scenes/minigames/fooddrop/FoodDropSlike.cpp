@@ -260,9 +260,9 @@ const GotovaSlika& trava() {
 }
 
 const GotovaSlika& karticaUputstva() {
-    static const GotovaSlika s = jednom(-2.25f, -1.9f, 2.25f, 1.9f, [](engine::ShapeRenderer& r) {
-        ispuna(r, kutija(-2.12f, -1.88f, 2.12f, 1.72f, 0.4f), boja(0x1e1030, 0.3f));
-        oblik(r, kutija(-2.2f, -1.8f, 2.2f, 1.8f, 0.4f), uspravno(-1.8f, boja(0xfff1de), 1.8f, boja(0xfffaf2)), kObrub, 0.05f);
+    static const GotovaSlika s = jednom(-2.25f, -1.45f, 2.25f, 1.9f, [](engine::ShapeRenderer& r) {
+        ispuna(r, kutija(-2.12f, -1.43f, 2.12f, 1.72f, 0.4f), boja(0x1e1030, 0.3f));
+        oblik(r, kutija(-2.2f, -1.35f, 2.2f, 1.8f, 0.4f), uspravno(-1.35f, boja(0xfff1de), 1.8f, boja(0xfffaf2)), kObrub, 0.05f);
         // The two rows the food pictures sit on: a green one for good food, a red one for rotten.
         oblik(r, kutija(-2.0f, -0.05f, 2.0f, 0.75f, 0.3f), boja(0xdff5d2), boja(0x7cc46a), 0.03f);
         oblik(r, kutija(-2.0f, -1.0f, 2.0f, -0.2f, 0.3f), boja(0xf8dcd6), boja(0xe07a6a), 0.03f);
