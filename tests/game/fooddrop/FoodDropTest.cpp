@@ -296,3 +296,21 @@ TEST_F(FoodDrop, TheCatFollowsTheHeldPointerAndTheArrowKeys) {
     const float ivica = cam->screenToWorldPoint({0, 0, 10}).x;
     EXPECT_NEAR(d.majmun->position().x, ivica + 0.45f, 1e-3f);
 }
+
+TEST(FoodDropPhysics, ItemsLandFromTheFirstStepEvenWhenNothingWasPickedYet) {
+    support::GameStatics statike;
+    Engine e;
+    scenes::registerAll(e);
+    e.scenes().load("foodDrop");
+    e.step(1.0f / 60);
+    e.findAny("UputstvoDrop")->setActive(false);
+    e.findAny("KontrolaGame")->setActive(true);
+    e.step(1.0f / 60);
+    auto* kv = e.findAny("KontrolaGame")->getComponent<KontrolaVocke>();
+    kv->stopRoutine("Padanje");
+    GameObject* v = kv->pusti(true);
+    ASSERT_NE(v, nullptr);
+    e.run(scenes::fooddrop::kTrajanjePada + 0.2);
+    EXPECT_FALSE(v->activeSelf());
+    EXPECT_EQ(v->parent(), e.findAny("PokvareneVocke"));
+}
