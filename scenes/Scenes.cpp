@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "scenes/dev/Probe.h"
+#include "scenes/minigames/fooddrop/FoodDrop.h"
 #include "scenes/minigames/jump/Jump.h"
 #include "scenes/minigames/spikes/Spikes.h"
 #include "scenes/minigames/mastermind/Mastermind.h"
@@ -22,6 +23,7 @@ void registerAll(engine::Engine& e) {
     e.scenes().add("CatSpikes", buildCatSpikes);
     e.scenes().add("7Mastermind", buildMastermind);
     e.scenes().add("8IksOks", buildIksOks);
+    e.scenes().add("foodDrop", buildFoodDrop);
 }
 
 void registerDev(engine::Engine& e) {

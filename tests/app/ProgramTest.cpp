@@ -555,3 +555,21 @@ TEST(Program, TheTicTacToeWalkPlaysASeededGameToItsResultAndGoesBackToTheHouse) 
     auto problems = problemsIn(d.path() / "log.txt");
     EXPECT_TRUE(problems.empty()) << problems.front();
 }
+
+TEST(Program, TheFoodDropWalkOpensTheGameFromTheHousePlaysItOutAndGoesBack) {
+    support::TempDir d{"purr-app"};
+    auto r = runDocScript("fooddrop.script", d, {"--seed", "1"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(lineOf(r.out, "FoodStart"), "FoodStart\tint\t1");
+    const std::string najbolji = lineOf(r.out, "HighScoreVocke");
+    ASSERT_FALSE(najbolji.empty());
+    EXPECT_GE(std::stoi(najbolji.substr(najbolji.rfind('\t') + 1)), 3) << najbolji;  // the held lanes catch some
+    std::ifstream logFile(d.path() / "log.txt");
+    std::string log((std::istreambuf_iterator<char>(logFile)), {});
+    EXPECT_NE(log.find("brojPaljenjafood 1"), std::string::npos);
+    EXPECT_NE(log.find("majmun pojeo vocku"), std::string::npos);
+    EXPECT_NE(log.find(" Skor za SkorZaFoodDrop je:  "), std::string::npos);  // the game ended and sent its best
+    EXPECT_NE(log.find("Da li se vracam iz MINI IGRICA True"), std::string::npos);  // back in the house's mini-games
+    auto problems = problemsIn(d.path() / "log.txt");
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}

@@ -1,6 +1,7 @@
 #include "support/GameStatics.h"
 
 #include "game/helpers/SortingSlojevi.h"
+#include "game/minigames/fooddrop/ImpactVocke.h"
 #include "game/minigames/jump/HolderPrekidaciPlatforme.h"
 #include "game/minigames/jump/Pudla.h"
 #include "game/minigames/jump/SveKoske.h"
@@ -54,6 +55,8 @@ void resetGameStatics() {
     menjanjePozadineKamere::resetStatics();
     // The code-breaking game.
     PocetniMastermind::resetStatics();
+    // The food-drop game.
+    ImpactVocke::resetStatics();
     // A look a test gave the tap meter; the single-instance pointers follow their objects.
     CheckTouch::ChestTouchPrefab = nullptr;
 }
