@@ -150,9 +150,6 @@ Uputstvo uputstvo(engine::Engine& e, const TekstTabela& tabela, miniigre::Natpis
 }  // namespace
 
 void buildFoodDrop(engine::Engine& e) {
-    // The physics service is made on first use: here, so the items' contacts are told from the
-    // first step even when nothing has picked yet.
-    e.physics();
     mainCamera(e, 5.0f, boja(0xa5dcf5));
     auto& hudCam = hudKamera(e);
     const auto& zvuci = zvuciDropa();
