@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "scenes/dev/Probe.h"
+#include "scenes/minigames/flappy/Flappy.h"
 #include "scenes/minigames/jump/Jump.h"
 #include "scenes/rooms/Sobe.h"
 
@@ -16,6 +17,7 @@ void registerAll(engine::Engine& e) {
     e.scenes().add("tekstovi", buildTekstovi);
     // Mini-games.
     e.scenes().add("jump", buildJump);
+    e.scenes().add("flappy", buildFlappy);
 }
 
 void registerDev(engine::Engine& e) {
