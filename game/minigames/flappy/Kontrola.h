@@ -53,6 +53,7 @@ public:
     Kontrola();
     void start() override;
     void update() override;
+    void lateUpdate() override;
     void onApplicationPause(bool paused) override;
 
     void PovecajBroj();
@@ -70,4 +71,8 @@ private:
     static void prikazi(const engine::Ref<engine::GameObject>& o, bool active);
     static void pusti(const engine::Ref<engine::AudioSource>& s);
     engine::Routine zaustavi();
+
+    // Whether the pause menu or the end screen was up when the frame began: a back key that one
+    // of them took this frame (closing the pause menu) is theirs, not a new pause.
+    bool meniBio_ = false;
 };

@@ -171,8 +171,8 @@ void buildFlappy(engine::Engine& e) {
     auto& kartica = noviCrtez(e, "Kartica", &objasnjenje, {}, kSlojHuda, 0);
     ispuna(kartica, kutija(-2.2f, -0.68f, 2.2f, 0.6f, 0.3f), boja(0x2a1a40, 0.18f));
     oblik(kartica, kutija(-2.2f, -0.6f, 2.2f, 0.62f, 0.3f), uspravno(-0.6f, boja(0xfff1de, 0.94f), 0.62f, boja(0xfffaf2, 0.96f)), kObrub, 0.04f);
-    auto& uputstvo = natpis(e, "Uputstvo", &objasnjenje, {0.45f, 0.02f, -0.01f}, "", 0.3f, boja(0x6a3b2a), "bold", kSlojHuda, 1);
-    auto& ruka = slika(e, "Ruka", &objasnjenje, {-1.65f, 0.05f, -0.02f}, flappy::ruka(), kSlojHuda, 2);
+    auto& uputstvo = natpis(e, "Uputstvo", &objasnjenje, {0.4f, 0.02f, -0.01f}, "", 0.25f, boja(0x6a3b2a), "bold", kSlojHuda, 1);
+    auto& ruka = slika(e, "Ruka", &objasnjenje, {-1.7f, 0.05f, -0.02f}, flappy::ruka(), kSlojHuda, 2);
     ruka.addComponent<jump::Lebdenje>().visina = 0.08f;
 
     // The cat.

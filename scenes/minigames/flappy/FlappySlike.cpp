@@ -167,16 +167,18 @@ void nacrtajBombonu(engine::ShapeRenderer& r, int vrsta) {
 
 // ---------------------------------------------------------------- the sky, the bank, the sea
 
-// A line of soft hills kSirinaTrake wide that meets itself at both ends.
+// A line of soft hills kSirinaTrake wide that meets itself at both ends. It runs a little past
+// them, so the picture's edge pixels are fully covered and strips side by side show no seam.
+constexpr float kPreko = 0.05f;
 Path brezuljci(float osnova, float visina, float talasa, float faza) {
     std::array<Point, 26> t;
     const float w = kSirinaTrake;
     for (size_t i = 0; i < 24; ++i) {
-        const float x = w * float(i) / 23, u = x / w * 2 * kPi;
+        const float x = -kPreko + (w + 2 * kPreko) * float(i) / 23, u = x / w * 2 * kPi;
         t[i] = {x - w / 2, osnova + visina * (0.6f + 0.4f * std::sin(u * talasa + faza))};
     }
-    t[24] = {w / 2, -0.1f};
-    t[25] = {-w / 2, -0.1f};
+    t[24] = {w / 2 + kPreko, -0.1f};
+    t[25] = {-w / 2 - kPreko, -0.1f};
     Path put;
     put.addPolygon(t);
     return put;
@@ -246,13 +248,12 @@ const GotovaSlika& nebo() {
 
 const GotovaSlika& dalekaTraka() {
     const float w = kSirinaTrake / 2;
-    static GotovaSlika s = jednom(-w, -0.1f, w, 6.5f, [w](engine::ShapeRenderer& r) {
+    static GotovaSlika s = jednom(-w, -0.1f, w, 6.5f, [](engine::ShapeRenderer& r) {
         // Clouds, none crossing the strip's ends, so strips meet without a seam.
         for (auto [x, y, sir] : {std::array<float, 3>{-1.8f, 5.6f, 1.6f}, {0.6f, 4.7f, 2.0f}, {2.1f, 5.9f, 1.2f}, {-0.6f, 3.6f, 1.1f}})
             ispuna(r, crtez::oblak(x, y, sir, sir * 0.38f), boja(0xffffff, 0.85f));
         ispuna(r, brezuljci(0.0f, 2.3f, 2, 0.5f), uspravno(0, boja(0xc4b5e8), 2.3f, boja(0xded4f5)));
         ispuna(r, brezuljci(0.0f, 1.5f, 3, 2.0f), uspravno(0, boja(0x9fd3b5), 1.5f, boja(0xc2e8cf)));
-        (void)w;
     }, kTacakaPozadine);
     return s;
 }
@@ -273,7 +274,7 @@ const GotovaSlika& bliskaTraka() {
 const GotovaSlika& obala() {
     const float w = kSirinaTrake / 2;
     static GotovaSlika s = jednom(-w, -1.4f, w, 0.12f, [w](engine::ShapeRenderer& r) {
-        ispuna(r, kutija(-w, -1.4f, w, 0), uspravno(-1.4f, boja(0xd9a868), 0, boja(0xf6d79c)));
+        ispuna(r, kutija(-w - kPreko, -1.4f, w + kPreko, 0), uspravno(-1.4f, boja(0xd9a868), 0, boja(0xf6d79c)));
         oblik(r, kutija(-w - 0.1f, -0.08f, w + 0.1f, 0.1f, 0.08f), boja(0x8fd86a), kLinija, 0.025f);
         for (int i = 0; i < 14; ++i) {
             const float x = -w + 0.25f + std::fmod(float(i) * 1.37f, 2 * w - 0.5f), y = -0.35f - std::fmod(float(i) * 0.61f, 0.9f);
@@ -287,17 +288,27 @@ const GotovaSlika& obala() {
 const GotovaSlika& more() {
     const float w = kSirinaTrake / 2;
     static GotovaSlika s = jednom(-w, -1.3f, w, 0.12f, [w](engine::ShapeRenderer& r) {
-        Path voda;
-        voda.moveTo(-w, -1.3f);
+        // The body of the water, then its crests stroked alone (not the strip's sides).
         const int talasa = 12;
-        voda.lineTo(-w, 0);
+        Path voda, greben;
+        voda.moveTo(-w - kPreko, -1.3f);
+        voda.lineTo(-w - kPreko, 0);
+        greben.moveTo(-w - kPreko, 0);
         for (int i = 0; i < talasa; ++i) {
             const float x0 = -w + 2 * w * float(i) / talasa, x1 = x0 + 2 * w / talasa;
+            if (i == 0) {
+                voda.lineTo(x0, 0);
+                greben.lineTo(x0, 0);
+            }
             voda.quadTo((x0 + x1) / 2, 0.16f, x1, 0);
+            greben.quadTo((x0 + x1) / 2, 0.16f, x1, 0);
         }
-        voda.lineTo(w, -1.3f);
+        voda.lineTo(w + kPreko, 0);
+        greben.lineTo(w + kPreko, 0);
+        voda.lineTo(w + kPreko, -1.3f);
         voda.close();
-        oblik(r, voda, uspravno(-1.3f, boja(0x2f7fc0), 0.1f, boja(0x6fd0f0)), boja(0xffffff, 0.9f), 0.04f);
+        ispuna(r, voda, uspravno(-1.3f, boja(0x2f7fc0), 0.1f, boja(0x6fd0f0)));
+        potez(r, greben, boja(0xffffff, 0.9f), 0.05f);
         for (int i = 0; i < 10; ++i) {
             const float x = -w + 0.3f + std::fmod(float(i) * 1.73f, 2 * w - 0.6f), y = -0.3f - std::fmod(float(i) * 0.47f, 0.8f);
             potez(r, linija({{x - 0.12f, y}, {x, y + 0.04f}, {x + 0.12f, y}}), boja(0xffffff, 0.45f), 0.025f);
