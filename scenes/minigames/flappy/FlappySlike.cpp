@@ -170,6 +170,9 @@ void nacrtajBombonu(engine::ShapeRenderer& r, int vrsta) {
 // A line of soft hills kSirinaTrake wide that meets itself at both ends. It runs a little past
 // them, so the picture's edge pixels are fully covered and strips side by side show no seam.
 constexpr float kPreko = 0.05f;
+// Each strip's picture reaches this far past its width on both sides, so neighbours overlap by
+// a few pixels of the same art instead of leaving a hairline between them.
+constexpr float kRub = 0.02f;
 Path brezuljci(float osnova, float visina, float talasa, float faza) {
     std::array<Point, 26> t;
     const float w = kSirinaTrake;
@@ -248,7 +251,7 @@ const GotovaSlika& nebo() {
 
 const GotovaSlika& dalekaTraka() {
     const float w = kSirinaTrake / 2;
-    static GotovaSlika s = jednom(-w, -0.1f, w, 6.5f, [](engine::ShapeRenderer& r) {
+    static GotovaSlika s = jednom(-w - kRub, -0.1f, w + kRub, 6.5f, [](engine::ShapeRenderer& r) {
         // Clouds, none crossing the strip's ends, so strips meet without a seam.
         for (auto [x, y, sir] : {std::array<float, 3>{-1.8f, 5.6f, 1.6f}, {0.6f, 4.7f, 2.0f}, {2.1f, 5.9f, 1.2f}, {-0.6f, 3.6f, 1.1f}})
             ispuna(r, crtez::oblak(x, y, sir, sir * 0.38f), boja(0xffffff, 0.85f));
@@ -260,7 +263,7 @@ const GotovaSlika& dalekaTraka() {
 
 const GotovaSlika& bliskaTraka() {
     const float w = kSirinaTrake / 2;
-    static GotovaSlika s = jednom(-w, -0.1f, w, 1.6f, [](engine::ShapeRenderer& r) {
+    static GotovaSlika s = jednom(-w - kRub, -0.1f, w + kRub, 1.6f, [](engine::ShapeRenderer& r) {
         ispuna(r, brezuljci(0.0f, 0.55f, 2, 1.2f), uspravno(0, boja(0x6fbf6a), 0.55f, boja(0x9fdc86)));
         kucica(r, -1.9f, 0.3f, boja(0xffe1c2), boja(0xd9674a));
         drvoSlatko(r, -1.1f, 0.25f, 0.9f, boja(0xff9fcf));
@@ -273,7 +276,7 @@ const GotovaSlika& bliskaTraka() {
 
 const GotovaSlika& obala() {
     const float w = kSirinaTrake / 2;
-    static GotovaSlika s = jednom(-w, -1.4f, w, 0.12f, [w](engine::ShapeRenderer& r) {
+    static GotovaSlika s = jednom(-w - kRub, -1.4f, w + kRub, 0.12f, [w](engine::ShapeRenderer& r) {
         ispuna(r, kutija(-w - kPreko, -1.4f, w + kPreko, 0), uspravno(-1.4f, boja(0xd9a868), 0, boja(0xf6d79c)));
         oblik(r, kutija(-w - 0.1f, -0.08f, w + 0.1f, 0.1f, 0.08f), boja(0x8fd86a), kLinija, 0.025f);
         for (int i = 0; i < 14; ++i) {
@@ -287,7 +290,7 @@ const GotovaSlika& obala() {
 
 const GotovaSlika& more() {
     const float w = kSirinaTrake / 2;
-    static GotovaSlika s = jednom(-w, -1.3f, w, 0.12f, [w](engine::ShapeRenderer& r) {
+    static GotovaSlika s = jednom(-w - kRub, -1.3f, w + kRub, 0.12f, [w](engine::ShapeRenderer& r) {
         // The body of the water, then its crests stroked alone (not the strip's sides).
         const int talasa = 12;
         Path voda, greben;
