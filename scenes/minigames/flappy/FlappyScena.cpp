@@ -22,6 +22,7 @@
 #include "game/minigames/flappy/kameraPomeraj.h"
 #include "game/platform/GPlaySkripta.h"
 #include "scenes/draw/Crtez.h"
+#include "scenes/draw/OkvirTeksta.h"
 #include "scenes/minigames/common/EkraniMiniIgara.h"
 #include "scenes/minigames/flappy/Flappy.h"
 #include "scenes/minigames/flappy/FlappyPokreti.h"
@@ -169,10 +170,12 @@ void buildFlappy(engine::Engine& e) {
     // The instructions under the waiting cat, until the first tap.
     auto& objasnjenje = object(e, "Objashnjenje", {0, -1.45f, kDubinaSveta - 6}, &kam);
     auto& kartica = noviCrtez(e, "Kartica", &objasnjenje, {}, kSlojHuda, 0);
-    ispuna(kartica, kutija(-2.2f, -0.68f, 2.2f, 0.6f, 0.3f), boja(0x2a1a40, 0.18f));
-    oblik(kartica, kutija(-2.2f, -0.6f, 2.2f, 0.62f, 0.3f), uspravno(-0.6f, boja(0xfff1de, 0.94f), 0.62f, boja(0xfffaf2, 0.96f)), kObrub, 0.04f);
-    auto& uputstvo = natpis(e, "Uputstvo", &objasnjenje, {0.4f, 0.02f, -0.01f}, "", 0.25f, boja(0x6a3b2a), "bold", kSlojHuda, 1);
-    auto& ruka = slika(e, "Ruka", &objasnjenje, {-1.7f, 0.05f, -0.02f}, flappy::ruka(), kSlojHuda, 2);
+    ispuna(kartica, kutija(-2.35f, -0.63f, 2.35f, 0.5f, 0.3f), boja(0x2a1a40, 0.18f));
+    oblik(kartica, kutija(-2.35f, -0.55f, 2.35f, 0.55f, 0.3f), uspravno(-0.55f, boja(0xfff1de, 0.94f), 0.55f, boja(0xfffaf2, 0.96f)), kObrub, 0.04f);
+    auto& uputstvo = natpis(e, "Uputstvo", &objasnjenje, {0, 0, -0.01f}, "", 0.23f, boja(0x6a3b2a), "bold", kSlojHuda, 1);
+    okvirTeksta(uputstvo, 4.3f, 2);
+    // The hand tapping the card's corner.
+    auto& ruka = slika(e, "Ruka", &objasnjenje, {1.95f, 0.85f, -0.02f}, flappy::ruka(), kSlojHuda, 2);
     ruka.addComponent<jump::Lebdenje>().visina = 0.08f;
 
     // The cat.
