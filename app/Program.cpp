@@ -53,6 +53,7 @@ bool prepareEngine(engine::Engine& e, const Options& o, std::string& error) {
     host.micPermission = o.micPermission;
     host.videoSeconds = o.videoSeconds;
     host.recordDir = o.recordDir ? *o.recordDir : dir / "recordings";
+    host.microphoneAskedMarker = dir / "microphone-asked";
     host.installedApps.insert(o.installedApps.begin(), o.installedApps.end());
     host.gameServices = o.gameServices;
     host.games = gameServicesCatalogue();

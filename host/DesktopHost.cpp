@@ -1,6 +1,7 @@
 #include "host/DesktopHost.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/SafeFile.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ShapeRenderer.h"
@@ -66,6 +67,26 @@ void DesktopHost::update(double) {
     // The chest button offers its video dialog only on this flag; the desktop's one kind of
     // video stands for the fallback network's too.
     post(kBridge, "ImaSamoAdMobVideo", video);
+    askMicrophone();
+}
+
+void DesktopHost::askMicrophone() {
+    const auto& marker = settings_.microphoneAskedMarker;
+    if (marker.empty()) return;
+    std::error_code ec;
+    if (!std::filesystem::exists(marker, ec)) {
+        // A fresh install: the game explains first; the record button asks the question itself.
+        const char kText[] = "asked\n";
+        std::string why;
+        if (!engine::writeFileSafely(marker, std::span(reinterpret_cast<const uint8_t*>(kText), sizeof kText - 1),
+                                     engine::Replace::Allowed, 0644, &why))
+            engine_.log().warning("[DesktopHost] the microphone question will be asked again: " + why);
+        post(kBridge, "PrikaziPrviDijalog", "microphone");
+    } else if (!settings_.micPermission) {
+        post(kBridge, "PrikaziDrugiDijalog", "microphone");
+    } else {
+        post(kBridge, "ImaPermisiju", "microphone");
+    }
 }
 
 std::filesystem::path DesktopHost::recordingsFolder() const { return recorder_->folder(); }

@@ -35,6 +35,10 @@ struct DesktopHostSettings {
     std::set<std::string, std::less<>> installedApps;  // store package ids of the apps on the device
     bool gameServices = true;  // the game service can be reached (and, offline, it cannot)
     GameServicesCatalogue games;  // the leaderboards and achievements the service knows
+    // Where the host remembers that it has asked for the microphone, as a phone remembers it
+    // for an installed app: absent on a fresh install, when the game's first microphone screen
+    // is shown; later the second one (refused) or the grant. Empty: the host asks nothing.
+    std::filesystem::path microphoneAskedMarker;
 };
 
 class DesktopHost : public engine::HostActivity {
@@ -63,6 +67,8 @@ private:
     void showService(const std::string& method, const std::string& title);
     // The game service's view: every leaderboard's best score and every achievement.
     void showScores(const std::string& markedLeaderboard);
+    // At start-up: which microphone screen the game shows, or the grant.
+    void askMicrophone();
     void startRecording();
     void stopRecording();
     bool busy(const std::string& method) const;

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "scenes/dev/Probe.h"
+#include "scenes/minigames/jump/Jump.h"
 #include "scenes/rooms/Sobe.h"
 
 namespace scenes {
@@ -13,6 +14,8 @@ void registerAll(engine::Engine& e) {
     e.scenes().add("prvaScena", buildPrvaScena);
     e.scenes().add("glavna", buildGlavna);
     e.scenes().add("tekstovi", buildTekstovi);
+    // Mini-games.
+    e.scenes().add("jump", buildJump);
 }
 
 void registerDev(engine::Engine& e) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The README's language screenshots: the main scene's how-to screen and the start scene's
-# continue button, in each language given (default: English, Arabic, Thai, Russian, Vietnamese
-# and Greek), as docs/lang-glavna-<language>.png and docs/lang-prvaScena-<language>.png.
+# continue button under a fresh install's microphone screen, in each language given (default:
+# English, Arabic, Thai, Russian, Vietnamese and Greek), as docs/lang-glavna-<language>.png and
+# docs/lang-prvaScena-<language>.png.
 # Run from anywhere after a build (build/purrhouse).
 set -euo pipefail
 cd "$(dirname "$0")/../.."

@@ -31,6 +31,7 @@ class Preferences;
 class Random;
 class Resources;
 class Collider;
+class Collider2D;
 struct Collision;
 
 // Maps objects of an instantiated template to their copies, for components that keep
@@ -117,6 +118,9 @@ public:
     virtual void onTriggerEnter(Collider&) {}
     virtual void onTriggerExit(Collider&) {}
     virtual void onCollisionEnter(const Collision&) {}
+    // Contacts of the flat world (physics/Physics2D.h).
+    virtual void onTriggerEnter2D(Collider2D&) {}
+    virtual void onTriggerExit2D(Collider2D&) {}
     virtual void onBecameVisible() {}
     virtual void onBecameInvisible() {}
     virtual void onApplicationPause(bool /*paused*/) {}

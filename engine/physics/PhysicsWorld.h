@@ -5,6 +5,7 @@
 
 #include "engine/core/Service.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics2D.h"
 
 namespace engine {
 
@@ -19,7 +20,13 @@ public:
     static constexpr int kAllLayers = ~0;
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
-    explicit PhysicsWorld(World& world) : world_(world) {}
+    explicit PhysicsWorld(World& world) : world_(world), flat_(world) {}
+
+    // The gravity of solid bodies (a game's start may set it).
+    Vec3 gravity{0, -9.81f, 0};
+    // The flat world: 2D bodies, trigger contacts and point queries.
+    Physics2D& flat() { return flat_; }
+    const Physics2D& flat() const { return flat_; }
 
     // The nearest hit along the ray within maxDistance on the layers of `layerMask`.
     bool raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
@@ -32,13 +39,15 @@ public:
     std::vector<RaycastHit> raycastAll(const Ray& ray, float maxDistance = kInfinity,
                                        int layerMask = kDefaultRaycastLayers) const;
 
-    // One fixed step of the simulation. Scene queries need no simulation; moving bodies are
-    // integrated here once the games that need them bring them.
-    void simulate(float /*dt*/) {}
+    // One fixed step of the simulation: the flat world's bodies and contacts. Scene queries
+    // need no simulation; solid bodies are integrated here once the games that need them
+    // bring them.
+    void simulate(float dt) { flat_.step(dt); }
     void fixedStep(float dt) override { simulate(dt); }
 
 private:
     World& world_;
+    Physics2D flat_;
 };
 
 }  // namespace engine

@@ -31,8 +31,11 @@ void xmlPrvaScena::PromeniJezik() {
 }
 
 std::string xmlPrvaScena::VratiMiTekst2(int indeks) {
-    const std::string jezik = Kljuc::jezik.get(prefs());
-    return IzgledJezika::zaPrikaz(TekstTabela::ucitaj(engine(), "Lokalizacija/", jezik).tekst(indeks), jezik);
+    return IzgledJezika::zaPrikaz(VratiMiTekst(indeks), Kljuc::jezik.get(prefs()));
+}
+
+std::string xmlPrvaScena::VratiMiTekst(int indeks) {
+    return TekstTabela::ucitaj(engine(), "Lokalizacija/", Kljuc::jezik.get(prefs())).tekst(indeks);
 }
 
 std::string xmlPrvaScena::OblikujUJedanRed(const std::string& tekst) { return engine::ArabicShaper::shapeOneLine(tekst); }

@@ -29,6 +29,9 @@ public:
     void PromeniJezik();
     // Entry `indeks` of "Lokalizacija/" + the stored language, shaped for Arabic.
     std::string VratiMiTekst2(int indeks);
+    // The same entry as written (not shaped), for a text made of several entries that is
+    // shaped once it is whole.
+    std::string VratiMiTekst(int indeks);
     // `tekst` shaped as one line: every line break becomes a space (the microphone screen's
     // title, which its box wraps, in Arabic).
     std::string OblikujUJedanRed(const std::string& tekst);

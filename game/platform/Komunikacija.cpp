@@ -75,6 +75,31 @@ void Komunikacija::awake() {
     engine().dontDestroyOnLoad(gameObject());
     ucitavanja_ = engine().scenes().loadsCompleted();
     if (prvaScena* p = prvascena.get()) p->PodesiNaPocetku();
+    // The start scene loaded again (from a mini-game's result panel): the launch counters have
+    // counted it; the bridge that came with the first load stays the only one.
+    if (Komunikacija* k = prvi()) {
+        k->preuzmiScenu(*this);
+        gameObject().setActive(false);
+        engine().destroy(&gameObject());
+    }
+}
+
+Komunikacija* Komunikacija::prvi() const {
+    for (Komunikacija* k : engine().findObjectsOfType<Komunikacija>())
+        if (k != this && k->awoken() && k->gameObject().persistent() && !k->gameObject().destroyed()) return k;
+    return nullptr;
+}
+
+void Komunikacija::preuzmiScenu(const Komunikacija& novi) {
+    prvascena = novi.prvascena;
+    blokadazbogChartboost = novi.blokadazbogChartboost;
+    loader = novi.loader;
+    nativeAdReklama = novi.nativeAdReklama;
+    mikrofonEkranAndroid = novi.mikrofonEkranAndroid;
+    mikrofonEkranAndroid2 = novi.mikrofonEkranAndroid2;
+    // The new start scene goes on to the house as a first one does.
+    cancelInvoke("UcitajGlavnuScenuIzIgre");
+    invoke("UcitajGlavnuScenuIzIgre", 3.0f);
 }
 
 void Komunikacija::start() {
@@ -182,6 +207,15 @@ void Komunikacija::ProveriVideoReklame() { log().info("Proveravam video reklame"
 
 bool Komunikacija::ProveriDaLiImaNativeInterstitial() const {
     return imaNativeAd && !adtitleFace.empty() && !adCalltoActionFace.empty() && !adDescription.empty();
+}
+
+void Komunikacija::MoreGamesLink() { stranicaDomacina("More"); }
+
+void Komunikacija::PrivacyLink() { stranicaDomacina("YinSi"); }
+
+void Komunikacija::stranicaDomacina(const char* metod) {
+    std::string why;
+    if (!engine().host().call(metod, &why)) log().warning(std::string("Komunikacija: ") + metod + ": " + why);
 }
 
 bool Komunikacija::IsAppInstalled(const std::string& bundleID) const { return engine().host().isAppInstalled(bundleID); }

@@ -84,8 +84,9 @@ public:
     void PodesiChatHead(const std::string&) {}
     void SkloniChartboost() {}
     void RateLink() {}
-    void MoreGamesLink() {}
-    void PrivacyLink() {}
+    // The host's own pages: more of the house's games, and the privacy policy.
+    void MoreGamesLink();
+    void PrivacyLink();
     void FaceLike() {}
     void FollowUS() {}
     void Share() {}
@@ -98,7 +99,12 @@ public:
     void GoToSettingsExternalStorage() {}
 
 private:
+    // One bridge per game: a second one, arriving with a reloaded start scene, hands that
+    // scene's wiring to the first (which keeps its state) and removes itself.
+    Komunikacija* prvi() const;
+    void preuzmiScenu(const Komunikacija& novi);
     bool proslo30Sekundi(const std::string& arg);
+    void stranicaDomacina(const char* metod);
     // A run's best score goes on to the game service's leaderboard `tabla`.
     void objaviSkor(int tabla, int skor);
     int ucitavanja_ = 0;  // scene loads seen, to notice the main scene opening

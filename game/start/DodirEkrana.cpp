@@ -5,13 +5,18 @@
 #include "engine/render/Camera.h"
 #include "game/start/Physics.h"
 
-std::string DodirEkrana::pogodi(engine::Engine& e, engine::Camera* camera, float maxDistance) {
+engine::GameObject* DodirEkrana::pogodiObjekat(engine::Engine& e, engine::Camera* camera, float maxDistance) {
     if (!camera) camera = engine::Camera::main(e);
-    if (!camera) return {};
+    if (!camera) return nullptr;
     engine::RaycastHit hit;
     engine::Ray ray = camera->screenPointToRay(e.input().mousePosition());
-    if (!Physics::Raycast(e, ray, hit, maxDistance) || !hit.gameObject) return {};
-    return hit.gameObject->name();
+    if (!Physics::Raycast(e, ray, hit, maxDistance)) return nullptr;
+    return hit.gameObject;
+}
+
+std::string DodirEkrana::pogodi(engine::Engine& e, engine::Camera* camera, float maxDistance) {
+    engine::GameObject* o = pogodiObjekat(e, camera, maxDistance);
+    return o ? o->name() : std::string();
 }
 
 DodirEkrana::Dogadjaj DodirEkrana::procitaj(engine::Engine& e, engine::Camera* camera, float maxDistance) {

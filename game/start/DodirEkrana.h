@@ -29,6 +29,8 @@ public:
 
     // The name of the object under the screen point, through the game's pick gate ("" for none).
     static std::string pogodi(engine::Engine& e, engine::Camera* camera, float maxDistance);
+    // The object itself (null for none).
+    static engine::GameObject* pogodiObjekat(engine::Engine& e, engine::Camera* camera, float maxDistance);
 
 private:
     std::string zapamceno_;

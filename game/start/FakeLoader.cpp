@@ -22,7 +22,11 @@ engine::Routine FakeLoader::punjenje() {
 }
 
 void FakeLoader::trazeReklamu() {
-    if (Komunikacija* k = komunikacija.get()) k->Reklame("ulaz");
+    Komunikacija* k = komunikacija.get();
+    // A reloaded start scene's own bridge gave way to the first one.
+    if (!k)
+        if (engine::GameObject* o = find("Komunikacija")) k = o->getComponent<Komunikacija>();
+    if (k) k->Reklame("ulaz");
 }
 
 void FakeLoader::AdsChecked(const std::string& param) {

@@ -4,10 +4,6 @@
 #include "game/helpers/Tekst.h"
 #include "game/pet/KontrolaMacke.h"
 
-namespace {
-constexpr int kMiniIgre = 4;
-}
-
 kontrolaEkrana::kontrolaEkrana() {
     on("UpaliEkran", &kontrolaEkrana::UpaliEkran);
     on("UpaliOdgledaoVideo", &kontrolaEkrana::UpaliOdgledaoVideo);
@@ -19,7 +15,7 @@ void kontrolaEkrana::UpaliEkran(int i) {
         if (auto* o = e.get()) o->setActive(false);
     if (izIgrica) {
         KontrolaMacke::paliMiniGamesizLevoMenija = true;
-        i = kMiniIgre;
+        i = Ekran::MiniIgre;
     }
     izIgrica = false;
     if (i < 1 || i > int(ekrani.size())) {

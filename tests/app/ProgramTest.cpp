@@ -229,6 +229,27 @@ TEST(Program, PlaceholderAdsBlockTapsUntilClosedAndAVideoPaysOnePotion) {
     EXPECT_NE(log.find("DugmePotion 0"), std::string::npos);
 }
 
+// From a fresh install through the microphone screen and the loaders to the house, then every
+// menu opened and closed both ways, with nothing wrong in the log and the settings' choices
+// stored as the walk left them.
+TEST(Program, TheMenusWalkOpensAndClosesEveryScreenWithoutAnError) {
+    support::TempDir d{"purr-app"};
+    auto r = runDocScript("menus.script", d, {"--no-ads"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::ifstream logFile(d.path() / "log.txt");
+    std::string log((std::istreambuf_iterator<char>(logFile)), {});
+    for (const char* line : {"PrikaziPrviDijalog: microphone", "PALIM LOADER IZ mic1", "ovde zovi reklame admob", "Loading complete",
+                             "OtvorioGlavnuScenu", "Izabran je jezik Arapski", "[DesktopHost] scores view shown",
+                             "service placeholder shown for 'More'", "service placeholder shown for 'YinSi'"})
+        EXPECT_NE(log.find(line), std::string::npos) << line;
+    EXPECT_EQ(lineOf(r.out, "jezik"), "jezik\tstring\tEngleski");
+    EXPECT_EQ(lineOf(r.out, "brojJezika"), "brojJezika\tint\t0");
+    EXPECT_EQ(lineOf(r.out, "KeepOnScreen"), "KeepOnScreen\tint\t2");
+    EXPECT_EQ(lineOf(r.out, "upaliorejt"), "upaliorejt\tstring\tsads");
+    auto problems = problemsIn(d.path() / "log.txt");
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
 TEST(Program, AWalkThroughEveryRoomLogsNoError) {
     support::TempDir d{"purr-app"};
     auto r = runDocScript("rooms.script", d, {"--no-ads"});
@@ -456,6 +477,25 @@ TEST(Program, TheScoresScriptSignsInKeepsTheBestScoresAndUnlocksAndShowsThem) {
     std::ifstream logFile(d.path() / "log.txt");
     std::string log((std::istreambuf_iterator<char>(logFile)), {});
     EXPECT_NE(log.find("scores view shown at phlb-jump-00000001"), std::string::npos);
+    auto problems = problemsIn(d.path() / "log.txt");
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+TEST(Program, TheJumpWalkOpensTheGameFromTheHouseClimbsASeededLevelAndGoesBack) {
+    support::TempDir d{"purr-app"};
+    auto r = runDocScript("jump.script", d, {"--seed", "1"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    // The written-down steering still climbs this seed's level: well past height 400.
+    const std::string najbolji = lineOf(r.out, "PoeniBroj");
+    ASSERT_FALSE(najbolji.empty());
+    EXPECT_GE(std::stoi(najbolji.substr(najbolji.rfind('\t') + 1)), 1500) << najbolji;
+    EXPECT_EQ(lineOf(r.out, "TotalGamesPlayed"), "TotalGamesPlayed\tint\t1");
+    EXPECT_EQ(lineOf(r.out, "MissedPlatform"), "MissedPlatform\tint\t1");
+    std::ifstream logFile(d.path() / "log.txt");
+    std::string log((std::istreambuf_iterator<char>(logFile)), {});
+    EXPECT_NE(log.find("brojPaljenjajump 1"), std::string::npos);  // opened from the mini-games screen
+    EXPECT_NE(log.find("Pauzirano"), std::string::npos);
+    EXPECT_NE(log.find("Da li se vracam iz MINI IGRICA True"), std::string::npos);  // the house opened the mini-games
     auto problems = problemsIn(d.path() / "log.txt");
     EXPECT_TRUE(problems.empty()) << problems.front();
 }

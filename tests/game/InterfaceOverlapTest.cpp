@@ -1,7 +1,7 @@
 // The interface as laid out on screen: no button sits on another or leaves the screen, and the
 // tip, the needs bar, the hungry cloud, the cat's thought bubble and the room's own touch
-// objects stay clear of the buttons, in every room, at the aspect ratios of common phones and
-// tablets.
+// objects stay clear of the buttons, in every room and on every menu screen, at the aspect
+// ratios of common phones and tablets.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +17,7 @@
 #include "engine/render/Renderer.h"
 #include "game/pet/rooms/ColliderClickToggleFeedback.h"
 #include "game/ui/glavniEkran.h"
+#include "game/ui/miniGamesEkran.h"
 #include "scenes/Scenes.h"
 #include "scenes/draw/Slojevi.h"
 #include "scenes/main/cat/MuveLete.h"
@@ -187,6 +188,47 @@ TEST(Raspored, NothingSitsOnAButtonInAnyRoomAtThreeAspects) {
             for (const char* ime : {"PoklonKutija", "KovcegDuggme", "Oblak", "MisaoPuppyGarden"})
                 if (auto* o = fresh.e.findAny(ime); o && soba == 0) o->setActive(true);
             for (const auto& f : fresh.faults()) ADD_FAILURE() << s.aspect << " room " << soba << ": " << f;
+        }
+    }
+}
+
+// Every menu screen's buttons at the same three aspects: none on another, none off the screen.
+// The mini-games list's rows count only by the part of them in the list's window (the frame
+// over the rest takes the touches).
+TEST(Raspored, NoMenuButtonSitsOnAnotherAtThreeAspects) {
+    struct Size { int w, h; const char* aspect; };
+    for (auto s : {Size{540, 960, "9:16"}, Size{540, 1170, "9:19.5"}, Size{720, 960, "3:4"}}) {
+        SCOPED_TRACE(s.aspect);
+        Kuca k;
+        ASSERT_TRUE(k.open(s.w, s.h));
+        const float W = float(s.w), H = float(s.h);
+        for (int ekran : {2, 3, 4, 6, 7, 8, 9}) {
+            k.e.send("KontrolaEkrana", "UpaliEkran", ekran);
+            k.drive.frames(2);
+            auto* mini = k.e.find("KontrolaEkrana/MiniGamesEkran") ? k.e.findAny("MiniGamesEkran")->getComponent<miniGamesEkran>()
+                                                                   : nullptr;
+            std::vector<Box> dugmad;
+            for (auto* c : k.e.findObjectsOfType<BoxCollider>()) {
+                GameObject& o = c->gameObject();
+                if (!o.activeInHierarchy() || !under(&o, "KontrolaEkrana") || o.name().rfind("blokada", 0) == 0) continue;
+                Box b = colliderBox(*k.hud, *c);
+                if (mini && under(&o, "HolderSlider")) {
+                    const Vec3 vrh = k.hud->worldToScreenPoint(mini->gameObject().transformPoint({0, mini->vrhProzora, 0}));
+                    const Vec3 dno = k.hud->worldToScreenPoint(mini->gameObject().transformPoint({0, mini->dnoProzora, 0}));
+                    b.y0 = std::max(b.y0, dno.y), b.y1 = std::min(b.y1, vrh.y);
+                    if (!b.valid()) continue;
+                }
+                dugmad.push_back(b);
+            }
+            ASSERT_GE(dugmad.size(), 2u) << "screen " << ekran;
+            for (size_t i = 0; i < dugmad.size(); ++i) {
+                const Box& a = dugmad[i];
+                if (a.x0 < -1 || a.y0 < -1 || a.x1 > W + 1 || a.y1 > H + 1)
+                    ADD_FAILURE() << s.aspect << " screen " << ekran << ": " << describe(a) << " leaves the screen";
+                for (size_t j = i + 1; j < dugmad.size(); ++j)
+                    if (overlap(a, dugmad[j]))
+                        ADD_FAILURE() << s.aspect << " screen " << ekran << ": " << describe(a) << " on " << describe(dugmad[j]);
+            }
         }
     }
 }

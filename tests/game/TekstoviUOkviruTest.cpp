@@ -23,6 +23,7 @@
 #include "game/localization/xmlParser.h"
 #include "game/localization/xmlPrvaScena.h"
 #include "game/ui/glavniEkran.h"
+#include "game/ui/settingsCeoEkran.h"
 #include "scenes/Scenes.h"
 #include "scenes/draw/OkvirTeksta.h"
 #include "support/GameStatics.h"
@@ -161,6 +162,19 @@ TEST(TekstoviUOkviru, EveryTextOfTheMainSceneFitsItsBoxInEveryLanguage) {
     }
 }
 
+TEST(TekstoviUOkviru, EveryLanguagesNameFitsTheSettingsLanguageButton) {
+    Merac merac;
+    ASSERT_TRUE(merac.ok()) << "the game's fonts are not installed";
+    Scena s("glavna", "Engleski");
+    auto* p = s.e.findAny("SettingsGlavniEkran")->getComponent<settingsCeoEkran>();
+    ASSERT_TRUE(p && p->ImeJezika);
+    TextMesh& ime = *p->ImeJezika;
+    for (size_t i = 0; i < jezici::kSvi.size(); ++i) {
+        p->fontovi.nazivJezika(ime, int(i));
+        if (auto greska = merac.proveri(s.e, {&ime, -1}); !greska.empty()) ADD_FAILURE() << jezici::kSvi[i].ime << ": " << greska;
+    }
+}
+
 TEST(TekstoviUOkviru, EveryTextOfTheStartSceneFitsItsBoxInEveryLanguage) {
     Merac merac;
     ASSERT_TRUE(merac.ok()) << "the game's fonts are not installed";
@@ -176,6 +190,13 @@ TEST(TekstoviUOkviru, EveryTextOfTheStartSceneFitsItsBoxInEveryLanguage) {
         for (size_t i = 0; i < citac->otherTexts.size() && i < citac->indexes.size(); ++i)
             if (auto* t = citac->otherTexts[i].get()) tekstovi.push_back({t, citac->indexes[i]});
         ASSERT_GE(tekstovi.size(), 2u);
+        // The game's name over the room, and the first microphone screen's title as it is
+        // filled when the host shows that screen.
+        if (auto* o = s.e.findAny("Naziv")) tekstovi.push_back({o->getComponent<TextMesh>(), 59});
+        s.drive.host("Komunikacija", "PrikaziPrviDijalog", std::string("microphone"));
+        s.drive.frames(1);
+        if (auto* o = s.e.find("MikrofonEkranAndroid/Naslov")) tekstovi.push_back({o->getComponent<TextMesh>(), 91});
+        ASSERT_GE(tekstovi.size(), 4u);
         for (const Tekst& t : tekstovi)
             if (auto greska = merac.proveri(s.e, t); !greska.empty()) ADD_FAILURE() << jezik << ": " << greska;
     }

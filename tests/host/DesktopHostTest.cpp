@@ -84,6 +84,28 @@ TEST_F(Desk, ReportsNetAndVideoOnceTheGameIsUp) {
     }
 }
 
+// As a phone remembers for an installed app: the first launch explains (the game's first
+// microphone screen), a later one shows the second screen if the player says no, or grants.
+TEST_F(Desk, AsksForTheMicrophoneOnceAnInstallThenAnswersFromWhatItRemembers) {
+    const fs::path marker = folder / "microphone-asked";
+    struct Case { bool grant; const char* expected; };
+    for (auto c : {Case{true, "PrikaziPrviDijalog: microphone"}, Case{true, "ImaPermisiju: microphone"},
+                   Case{false, "PrikaziDrugiDijalog: microphone"}}) {
+        SCOPED_TRACE(c.expected);
+        support::resetGameStatics();
+        Engine local;
+        DesktopHostSettings s;
+        s.micPermission = c.grant;
+        s.microphoneAskedMarker = marker;
+        DesktopHost::install(local, s);
+        local.createObject("Komunikacija").addComponent<Komunikacija>();
+        for (int i = 0; i < 3; ++i) local.step(0.01f);
+        EXPECT_TRUE(local.log().contains(c.expected));
+        EXPECT_EQ(local.log().count("microphone"), 1u);
+        EXPECT_TRUE(fs::exists(marker));
+    }
+}
+
 TEST_F(Desk, AnswersTheChannelAndChestConsentAtAdStartUp) {
     DesktopHostSettings s;
     s.channel = "Vivo";

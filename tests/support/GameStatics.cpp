@@ -1,6 +1,9 @@
 #include "support/GameStatics.h"
 
 #include "game/helpers/SortingSlojevi.h"
+#include "game/minigames/jump/HolderPrekidaciPlatforme.h"
+#include "game/minigames/jump/Pudla.h"
+#include "game/minigames/jump/SveKoske.h"
 #include "game/pet/KontrolaEnergija.h"
 #include "game/pet/KontrolaMacke.h"
 #include "game/helpers/DebugText.h"
@@ -15,6 +18,7 @@
 #include "game/platform/CheckTouch.h"
 #include "game/platform/Komunikacija.h"
 #include "game/platform/_GameStart.h"
+#include "game/start/DestroyEffect.h"
 #include "game/start/TragZvukova.h"
 #include "game/ui/kontrolaEkrana.h"
 
@@ -35,6 +39,11 @@ void resetGameStatics() {
     DebugText::resetStatics();
     SortingSlojevi::ponisti();
     slotHranaRandom::HranaPrva = slotHranaRandom1::HranaDruga = slotHranaRandom2::HranaTreca = 0;
+    DestroyEffect::resetStatics();
+    // The jump game.
+    Pudla::resetStatics();
+    HolderPrekidaciPlatforme::resetStatics();
+    SveKoske::resetStatics();
     // A look a test gave the tap meter; the single-instance pointers follow their objects.
     CheckTouch::ChestTouchPrefab = nullptr;
 }

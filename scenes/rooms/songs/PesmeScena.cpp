@@ -8,10 +8,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "game/ui/glavniEkran.h"
+#include "game/ui/musicEkran.h"
 #include "scenes/draw/Crtez.h"
 #include "scenes/main/GlavnaDelovi.h"
 #include "scenes/main/buttons/Dugme.h"
-#include "scenes/main/screens/JednostavanEkran.h"
 #include "scenes/main/sounds/SoundKit.h"
 #include "scenes/rooms/songs/PadajuciMeni.h"
 
@@ -211,8 +211,7 @@ void pesme(Okruzenje& o) {
 
     // The room's state: the songs (leaving the room silences them) and the room's flag.
     auto& soba = object(o.e, "MuzickaSoba");
-    auto& zastavica = soba.addComponent<JednostavanEkran>();
-    zastavica.vrsta = JednostavanEkran::Vrsta::Muzika;
+    soba.addComponent<musicEkran>();
     soba.addComponent<PripremaPesama>();
     const auto& klipovi = melodije();
     for (int i = 0; i < 6; ++i) {

@@ -1,0 +1,3 @@
+#include "game/minigames/jump/SveKoske.h"
+
+SveKoske::SveKoske() { on("PovecajBrojKoski", &SveKoske::PovecajBrojKoski); }
