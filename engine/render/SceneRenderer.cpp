@@ -405,6 +405,7 @@ void SceneRenderer::drawPiece(Canvas& c, Piece& p, bool measure) {
         p.measured = true;
         c.recordFootprint(false);
     }
+    ++lastCalls_;
 }
 
 void SceneRenderer::redraw(Image& img, const Image* under, size_t first, size_t last,
@@ -575,7 +576,7 @@ int SceneRenderer::keptImages() const {
 void SceneRenderer::drawFrame() {
     const int W = engine_.input().screenWidth(), H = engine_.input().screenHeight();
     const IntRect screen{0, 0, W, H};
-    lastRedrawn_ = 0;
+    lastRedrawn_ = lastCalls_ = 0;
     changed_ = {};
     if (frame_.width() != W || frame_.height() != H) {
         frame_.resize(W, H);

@@ -6,14 +6,14 @@
 //
 // The picture is kept from frame to frame. Each thing drawn (a camera's clear, a renderer
 // as one camera sees it, a label) has a key of everything its pixels depend on (see
-// Renderer::drawKey) and the pixels it reached when last drawn. A frame redraws only the
-// tiles where something came, went, changed or moved, and there it makes exactly the pixels a
-// whole frame makes (see Canvas::setRegion). The things at the bottom of the drawing order
-// that have not changed for a while (backgrounds, furniture) are kept together as one finished
-// image, which such a redraw copies instead of drawing them again; a still piece above what
-// moves that the redraws keep drawing again (a railing in front of a moving figure, a button
-// beside it) is kept as an image of its own and laid over. So a frame where one figure moves
-// costs about what drawing that figure costs, and one where nothing changes next to nothing.
+// Renderer::drawKey) and the pixels it reached when last drawn. A frame redraws only where
+// something came, went, changed or moved, and there it draws everything as a whole frame
+// would. The things at the bottom of the drawing order that have not changed for a while
+// (room backgrounds, furniture) are also kept as a finished image of their own, which such a
+// redraw copies instead of drawing them again; a still piece above what moves that such
+// redraws keep drawing again (the tub's front over the cat, a button beside it) is kept as a
+// finished image of its own, laid over. So a frame where only the cat moves costs about what
+// drawing the cat costs, and a frame where nothing changes costs next to nothing.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -64,6 +64,8 @@ public:
     int lastDrawCount() const { return lastDrawn_; }
     // Of those, how many the last frame drew again (the rest were kept).
     int lastRedrawCount() const { return lastRedrawn_; }
+    // Drawing calls that the last frame made: pieces drawn in each region redrawn.
+    int lastDrawCalls() const { return lastCalls_; }
 
     // How many frames in a row a piece must stay the same before it joins the kept background.
     static constexpr int kStillFrames = 8;
@@ -147,7 +149,7 @@ private:
     Image scratch_;  // where piece images are drawn, at the frame's size, while they are made
     IntRect changed_;
     uint64_t unkeyed_ = 0;  // a fresh key for every piece that cannot tell its own
-    int lastDrawn_ = 0, lastRedrawn_ = 0;
+    int lastDrawn_ = 0, lastRedrawn_ = 0, lastCalls_ = 0;
 };
 
 }  // namespace engine
