@@ -112,29 +112,6 @@ IntRect unite(const IntRect& a, const IntRect& b) {
 
 int64_t area(const IntRect& r) { return r.empty() ? 0 : int64_t(r.w) * r.h; }
 
-// The rectangles that cover the marked tiles of a grid laid over `area` (tiles of `size`, row
-// by row, `across` a row): runs along each tile row, joined downwards while they line up. They
-// do not overlap.
-std::vector<IntRect> tileRects(const std::vector<uint8_t>& marks, int across, int down, int size, const IntRect& area) {
-    std::vector<IntRect> out;
-    for (int ty = 0; ty < down; ++ty)
-        for (int tx = 0; tx < across;) {
-            if (!marks[size_t(ty) * size_t(across) + size_t(tx)]) {
-                ++tx;
-                continue;
-            }
-            int end = tx;
-            while (end < across && marks[size_t(ty) * size_t(across) + size_t(end)]) ++end;
-            IntRect run = IntRect{area.x + tx * size, area.y + ty * size, (end - tx) * size, size}.intersect(area);
-            auto above = std::find_if(out.begin(), out.end(),
-                                      [&](const IntRect& m) { return m.x == run.x && m.w == run.w && m.bottom() == run.y; });
-            if (above != out.end()) above->h += run.h;
-            else out.push_back(run);
-            tx = end;
-        }
-    return out;
-}
-
 // Where a frame draws again: the screen in square tiles, marked where anything changed, given
 // back as few rectangles that do not overlap (runs along the tile rows, joined downwards while
 // they line up). Tiles keep the region close to what changed, and one drawing call of a piece
@@ -167,7 +144,25 @@ public:
     bool empty() const { return count_ == 0; }
     // The share of the screen marked (0..1).
     double share() const { return marks_.empty() ? 0 : double(count_) / double(marks_.size()); }
-    std::vector<IntRect> rects() const { return tileRects(marks_, across_, down_, kSize, {0, 0, w_, h_}); }
+    std::vector<IntRect> rects() const {
+        std::vector<IntRect> out;
+        for (int ty = 0; ty < down_; ++ty)
+            for (int tx = 0; tx < across_;) {
+                if (!marks_[size_t(ty) * size_t(across_) + size_t(tx)]) {
+                    ++tx;
+                    continue;
+                }
+                int end = tx;
+                while (end < across_ && marks_[size_t(ty) * size_t(across_) + size_t(end)]) ++end;
+                IntRect run = IntRect{tx * kSize, ty * kSize, (end - tx) * kSize, kSize}.intersect({0, 0, w_, h_});
+                auto above = std::find_if(out.begin(), out.end(),
+                                          [&](const IntRect& m) { return m.x == run.x && m.w == run.w && m.bottom() == run.y; });
+                if (above != out.end()) above->h += run.h;
+                else out.push_back(run);
+                tx = end;
+            }
+        return out;
+    }
 
 private:
     void mark(int tx, int ty) {
@@ -515,7 +510,24 @@ void SceneRenderer::keepImages(size_t first, size_t last) {
             }
         }
         made = true;
-        std::vector<IntRect> missed = tileRects(miss, across, down, T, r);
+        // Runs of missed tiles along each tile row, joined downwards while they line up.
+        std::vector<IntRect> missed;
+        for (int ty = 0; ty < down; ++ty)
+            for (int tx = 0; tx < across;) {
+                if (!miss[size_t(ty) * size_t(across) + size_t(tx)]) {
+                    ++tx;
+                    continue;
+                }
+                int end = tx;
+                while (end < across && miss[size_t(ty) * size_t(across) + size_t(end)]) ++end;
+                IntRect run = IntRect{r.x + tx * T, r.y + ty * T, (end - tx) * T, T}.intersect(r);
+                auto above = std::find_if(missed.begin(), missed.end(), [&](const IntRect& m) {
+                    return m.x == run.x && m.w == run.w && m.bottom() == run.y;
+                });
+                if (above != missed.end()) above->h += run.h;
+                else missed.push_back(run);
+                tx = end;
+            }
         int64_t missedArea = 0;
         for (const IntRect& m : missed) missedArea += area(m);
         if (missedArea * 2 > area(r)) {
