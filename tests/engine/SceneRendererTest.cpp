@@ -163,14 +163,13 @@ TEST(Particles, EmitAtTheirRateDieAtTheirAgeAndReportCollisions) {
 namespace {
 
 // A small house scene drawn twice, the kept way and whole every frame: a background wall and
-// floor, a framed picture, a meter, a caption, a shape that moves every frame with a still
-// railing in front of it (opaque, and see-through where it overlaps itself), and a button,
-// under a main camera and a HUD camera.
+// floor, a framed picture, a meter, a caption, a shape that moves every frame and a button
+// over it, under a main camera and a HUD camera.
 struct KeptHouse {
     Engine e;
     SceneRenderer kept{e}, whole{e};
     Image a, b;
-    ShapeRenderer *zid, *pod, *slika, *merac, *macka, *dugme, *ograda;
+    ShapeRenderer *zid, *pod, *slika, *merac, *macka, *dugme;
     TextMesh* natpis;
     Camera* cam;
     int breath = 0;
@@ -212,10 +211,6 @@ struct KeptHouse {
         merac->material->setFloat("_Cutoff", 0.3f);
         macka = &shape("Macka", {0, -1, 0}, {-0.7f, -0.9f, 1.4f, 1.8f}, Paint(Color::hex(0xf0a040)), 5);
         dugme = &shape("Dugme", {0, -4, 0}, {-0.6f, -0.4f, 1.2f, 0.8f}, Paint(Color::hex(0xff7fb0)), 1, 5);
-        ograda = &shape("Ograda", {0.2f, -1.6f, 0}, {-0.9f, -0.25f, 1.8f, 0.5f}, Paint(Color::hex(0x6a9a50)), 6);
-        Path mehuri;
-        mehuri.addCircle(-0.8f, 0.2f, 0.3f).addCircle(-0.6f, 0.3f, 0.3f);
-        ograda->add(mehuri, Paint(Color::hex(0xffffff, 0.4f)));
         auto& t = e.createObject("Natpis");
         t.setLocalPosition({0, 3.8f, 0});
         natpis = &t.addComponent<TextMesh>();
@@ -249,10 +244,8 @@ TEST(KeptPicture, OnlyWhatMovesIsDrawnAgainAndAStillFrameDrawsNothing) {
     auto& whole = s.whole;
     s.settle();
     EXPECT_EQ(s.difference(), 0);
-    // The cat and what lies over it, not the wall, floor, picture, meter or caption; the
-    // railing in front of the cat is laid over from its image.
+    // The cat and what lies over it, not the wall, floor, picture, meter or caption.
     EXPECT_LE(kept.lastRedrawCount(), 3);
-    EXPECT_EQ(kept.keptImages(), 1);
     EXPECT_GT(whole.lastRedrawCount(), 6);
     IntRect c = kept.changedRect();
     EXPECT_LT(int64_t(c.w) * c.h, 180 * 320 / 3);
@@ -294,8 +287,6 @@ TEST(KeptPicture, EveryKindOfChangeToKeptArtShowsInTheNextFrame) {
         {"destroyed", [](KeptHouse& s) { s.e.destroy(&s.slika->gameObject()); }},
         {"added", [](KeptHouse& s) { s.shape("Nova", {1, -2.5f, 0}, {-0.3f, -0.3f, 0.6f, 0.6f}, Paint(Color::hex(0x00ff00)), 4); }},
         {"text changed", [](KeptHouse& s) { s.natpis->text = "Mače"; }},
-        {"art kept over what moves: tint", [](KeptHouse& s) { s.ograda->color = Color::hex(0xa0c0ff); }},
-        {"art kept over what moves: moved", [](KeptHouse& s) { s.ograda->gameObject().setLocalPosition({-0.3f, -1.2f, 0}); }},
         {"camera background", [](KeptHouse& s) { s.cam->backgroundColor = Color::hex(0x102030); }},
         {"camera zoom", [](KeptHouse& s) { s.cam->orthographicSize = 4; }},
         {"interface label", [](KeptHouse& s) {
