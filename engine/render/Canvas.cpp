@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -197,29 +196,27 @@ struct Canvas::Shader {
     int minX = 0, minY = 0, maxX = 0, maxY = 0;  // inclusive texel range
     uint32_t tint[4] = {256, 256, 256, 256};     // 0..256 multipliers on premultiplied texels
 
-    // One row of bilinear samples of a run starting at texel-space (u, v), stepping (du, dv) a
-    // pixel, from its pixel `skip` on (a run cut by a clip is sampled as the whole run is).
-    // 16.16 fixed point, 8 bits of it used as filter weights; texel centres sit at +0.5.
-    void sampleRow(float u, float v, float du, float dv, int skip, int n, uint8_t* out) const {
-        constexpr double kOne = 65536.0;
-        // Far-off (or undefined) coordinates only need to stay far off, not exact.
-        auto tame = [](float f) { return f >= -1e9f && f <= 1e9f ? f : (f > 0.f ? 1e9f : -1e9f); };
-        u = tame(u);
-        v = tame(v);
-        du = tame(du);
-        dv = tame(dv);
-        const int64_t fdu = int64_t(std::llround(double(du) * kOne)), fdv = int64_t(std::llround(double(dv) * kOne));
-        int64_t fu = int64_t(std::floor((double(u) - 0.5) * kOne)) + int64_t(skip) * fdu;
-        int64_t fv = int64_t(std::floor((double(v) - 0.5) * kOne)) + int64_t(skip) * fdv;
+    // Bilinear samples for pixels [x0, x0 + n) of a row whose texel-space position at x = 0 is
+    // (u, v), stepping (du, dv) a pixel. 32.32 fixed point counted from the row's start, so a
+    // pixel samples the same wherever its span starts (a partial redraw matches the whole
+    // draw); 8 bits of the fraction weigh the filter; texel centres sit at +0.5.
+    void sampleRow(double u, double v, double du, double dv, int x0, int n, uint8_t* out) const {
+        constexpr double kOne = 4294967296.0;
+        // Far-off (or undefined) coordinates only need to stay far off, not exact; the limits
+        // keep every sum below in 64 bits.
+        auto tame = [](double f, double limit) { return f >= -limit && f <= limit ? f : (f > 0 ? limit : -limit); };
+        u = tame(u, 1 << 28);
+        v = tame(v, 1 << 28);
+        du = tame(du, 1 << 16);
+        dv = tame(dv, 1 << 16);
+        const int64_t fdu = int64_t(std::llround(du * kOne)), fdv = int64_t(std::llround(dv * kOne));
+        int64_t fu = int64_t(std::floor((u - 0.5) * kOne)) + int64_t(x0) * fdu;
+        int64_t fv = int64_t(std::floor((v - 0.5) * kOne)) + int64_t(x0) * fdv;
         const int w = maxX - minX + 1, h = maxY - minY + 1;
         const bool plainTint = tint[0] == 256 && tint[1] == 256 && tint[2] == 256 && tint[3] == 256;
-        // A magnified image samples the same four texels for several pixels in a row: they are
-        // fetched (and premultiplied) once.
-        int lastX0 = INT_MIN, lastX1 = INT_MIN, lastY0 = INT_MIN, lastY1 = INT_MIN;
-        uint32_t p[4] = {0, 0, 0, 0};
         for (int i = 0; i < n; ++i, out += 4, fu += fdu, fv += fdv) {
-            int64_t iu = fu >> 16, iv = fv >> 16;
-            uint32_t wx = uint32_t((fu >> 8) & 0xFF), wy = uint32_t((fv >> 8) & 0xFF);
+            int64_t iu = fu >> 32, iv = fv >> 32;
+            uint32_t wx = uint32_t((fu >> 24) & 0xFF), wy = uint32_t((fv >> 24) & 0xFF);
             int x0, x1, y0, y1;
             if (repeat) {
                 x0 = minX + int(((iu - minX) % w + w) % w);
@@ -232,21 +229,16 @@ struct Canvas::Shader {
                 y0 = int(std::clamp<int64_t>(iv, minY, maxY));
                 y1 = int(std::clamp<int64_t>(iv + 1, minY, maxY));
             }
-            if (x0 != lastX0 || x1 != lastX1 || y0 != lastY0 || y1 != lastY1) {
-                const uint8_t* r0 = image->row(y0);
-                const uint8_t* r1 = image->row(y1);
-                std::memcpy(&p[0], r0 + x0 * 4, 4);
-                std::memcpy(&p[1], r0 + x1 * 4, 4);
-                std::memcpy(&p[2], r1 + x0 * 4, 4);
-                std::memcpy(&p[3], r1 + x1 * 4, 4);
-                if (((p[0] & p[1] & p[2] & p[3]) >> 24) != 255) {
-                    // Filter premultiplied colours, or transparent texels would darken their neighbours.
-                    for (uint32_t& t : p) t = (scaleBytes(t, t >> 24) & 0x00FFFFFFu) | (t & 0xFF000000u);
-                }
-                lastX0 = x0;
-                lastX1 = x1;
-                lastY0 = y0;
-                lastY1 = y1;
+            const uint8_t* r0 = image->row(y0);
+            const uint8_t* r1 = image->row(y1);
+            uint32_t p[4];
+            std::memcpy(&p[0], r0 + x0 * 4, 4);
+            std::memcpy(&p[1], r0 + x1 * 4, 4);
+            std::memcpy(&p[2], r1 + x0 * 4, 4);
+            std::memcpy(&p[3], r1 + x1 * 4, 4);
+            if (((p[0] & p[1] & p[2] & p[3]) >> 24) != 255) {
+                // Filter premultiplied colours, or transparent texels would darken their neighbours.
+                for (uint32_t& t : p) t = (scaleBytes(t, t >> 24) & 0x00FFFFFFu) | (t & 0xFF000000u);
             }
             // Across, then down; each step's weights sum to exactly 256 so no byte overflows.
             auto lerp = [](uint32_t a, uint32_t b, uint32_t t) {
@@ -266,9 +258,7 @@ struct Canvas::Shader {
         }
     }
 
-    // Pixels [x0, x1) of a run that starts at `start` (x0 when the run is whole): each pixel
-    // is worked out as when the whole run is drawn, so a partial redraw makes the same pixels.
-    void shadeRow(int y, int start, int x0, int x1, uint8_t* out) const {
+    void shadeRow(int y, int x0, int x1, uint8_t* out) const {
         float Y = float(y) + 0.5f;
         switch (kind) {
         case Kind::Solid: {
@@ -277,42 +267,47 @@ struct Canvas::Shader {
             break;
         }
         case Kind::Linear: {
-            const float ta = tx * (float(start) + 0.5f) + ty * Y + t0;
-            // Chunks of the run from its start: a pixel's position is its chunk's plus its own.
-            for (int cs = start + (x0 - start) / kChunk * kChunk; cs < x1; cs += kChunk) {
-                const int lo = std::max(cs, x0), hi = std::min(cs + kChunk, x1), n = hi - lo;
-                const float t1 = ta + float(cs - start) * tx;
-                auto at = [&](int x) { return t1 + float(x - cs) * tx; };
+            const float ta = tx * (float(x0) + 0.5f) + ty * Y + t0;
+            if (x1 - x0 < 8) {
+                // Edge pixels come a few at a time.
+                for (int i = 0; i < x1 - x0; ++i, out += 4)
+                    std::memcpy(out, lut[lutIndex(ta + float(i) * tx, spread)], 4);
+                break;
+            }
+            int slots[kChunk];
+            for (int x = x0; x < x1; x += kChunk) {
+                const int n = std::min(kChunk, x1 - x);
+                const float t1 = ta + float(x - x0) * tx;
                 // Linear along the row: in range at both ends means in range throughout.
-                const float ta0 = at(lo), tb = at(hi - 1);
-                if (spread == Paint::Spread::Pad && inRange(ta0) && inRange(tb)) {
+                const float tn = t1 + float(n - 1) * tx;
+                if (spread == Paint::Spread::Pad && inRange(t1) && inRange(tn)) {
                     // Slots only ever grow (or shrink) along a row: one slot at both ends is one
                     // colour throughout (across a gradient, or past its ends).
-                    if (padSlot(ta0) == padSlot(tb)) {
+                    if (padSlot(t1) == padSlot(tn)) {
                         uint32_t c;
-                        std::memcpy(&c, lut[padSlot(ta0)], 4);
+                        std::memcpy(&c, lut[padSlot(t1)], 4);
                         fillPixels(out, n, c);
                         out += 4 * n;
                         continue;
                     }
-                    for (int x = lo; x < hi; ++x, out += 4) std::memcpy(out, lut[padSlot(at(x))], 4);
+                    for (int i = 0; i < n; ++i) slots[i] = padSlot(t1 + float(i) * tx);
                 } else {
-                    for (int x = lo; x < hi; ++x, out += 4) std::memcpy(out, lut[lutIndex(at(x), spread)], 4);
+                    for (int i = 0; i < n; ++i) slots[i] = lutIndex(t1 + float(i) * tx, spread);
                 }
+                for (int i = 0; i < n; ++i, out += 4) std::memcpy(out, lut[slots[i]], 4);
             }
             break;
         }
         case Kind::Radial: {
-            const Point qa = inverse.apply({float(start) + 0.5f, Y});
+            const Point qa = inverse.apply({float(x0) + 0.5f, Y});
             int slots[kChunk];
             float t[kChunk];
-            for (int cs = start + (x0 - start) / kChunk * kChunk; cs < x1; cs += kChunk) {
-                const int lo = std::max(cs, x0), hi = std::min(cs + kChunk, x1), n = hi - lo;
-                const float qx = qa.x + float(cs - start) * inverse.a - center.x;
-                const float qy = qa.y + float(cs - start) * inverse.b - center.y;
+            for (int x = x0; x < x1; x += kChunk) {
+                const int n = std::min(kChunk, x1 - x);
+                const float qx = qa.x + float(x - x0) * inverse.a - center.x;
+                const float qy = qa.y + float(x - x0) * inverse.b - center.y;
                 for (int i = 0; i < n; ++i) {
-                    const float k = float(lo - cs + i);
-                    float dx = qx + k * inverse.a, dy = qy + k * inverse.b;
+                    float dx = qx + float(i) * inverse.a, dy = qy + float(i) * inverse.b;
                     t[i] = (std::sqrt(dx * dx + dy * dy) - r0) * invSpan;
                 }
                 // The distance along a row is convex: its largest values are at the ends.
@@ -326,8 +321,10 @@ struct Canvas::Shader {
             break;
         }
         case Kind::Image: {
-            Point q = inverse.apply({float(start) + 0.5f, Y});
-            sampleRow(q.x, q.y, inverse.a, inverse.b, x0 - start, x1 - x0, out);
+            const double yc = double(y) + 0.5;
+            const double u = double(inverse.a) * 0.5 + double(inverse.c) * yc + double(inverse.e);
+            const double v = double(inverse.b) * 0.5 + double(inverse.d) * yc + double(inverse.f);
+            sampleRow(u, v, inverse.a, inverse.b, x0, x1 - x0, out);
             break;
         }
         }
@@ -376,23 +373,6 @@ IntRect Canvas::deviceClip() const {
     return region_ ? own.intersect(*region_) : own;
 }
 
-void Canvas::setRegion(std::span<const IntRect> parts) {
-    parts_.clear();
-    IntRect all;
-    for (const IntRect& p : parts) {
-        if (p.empty()) continue;
-        parts_.push_back(p);
-        if (all.empty()) {
-            all = p;
-        } else {
-            int x0 = std::min(all.x, p.x), y0 = std::min(all.y, p.y);
-            all = {x0, y0, std::max(all.right(), p.right()) - x0, std::max(all.bottom(), p.bottom()) - y0};
-        }
-    }
-    region_ = all;
-    if (parts_.size() == 1) parts_.clear();  // one part is the region itself
-}
-
 void Canvas::widenFootprint(const IntRect& r, const IntRect& own) {
     IntRect d = r.intersect(own);
     if (d.empty()) return;
@@ -418,11 +398,10 @@ void Canvas::clear(Color color) {
     IntRect all{0, 0, width(), height()};
     if (recording_) widenFootprint(all, all);
     if (region_) {
+        IntRect r = region_->intersect(all);
+        if (r.empty()) return;
         const uint32_t v = pack(c.r, c.g, c.b, c.a);
-        for (const IntRect& part : parts_.empty() ? std::span<const IntRect>(&*region_, 1) : std::span<const IntRect>(parts_)) {
-            IntRect r = part.intersect(all);
-            for (int y = r.y; y < r.bottom(); ++y) fillPixels(target_->row(y) + size_t(r.x) * 4, r.w, v);
-        }
+        for (int y = r.y; y < r.bottom(); ++y) fillPixels(target_->row(y) + size_t(r.x) * 4, r.w, v);
         return;
     }
     uint8_t* p = target_->data();
@@ -661,13 +640,10 @@ void Canvas::shadeCoverage(Shader& shader, FillRule rule) {
         ShadedSink(Image& target, const Shader& shader, std::vector<uint32_t>& scratch)
             : pixels_(target.data()), stride_(size_t(target.stride())), shader_(shader), scratch_(scratch) {}
 
-        void row(int y, int x0, int x1, const uint8_t* cov) override { rowOf(y, x0, x0, x1, cov); }
-        void span(int y, int x0, int x1, uint8_t c) override { spanOf(y, x0, x0, x1, c); }
-
-        void rowOf(int y, int start, int x0, int x1, const uint8_t* cov) override {
+        void row(int y, int x0, int x1, const uint8_t* cov) override {
             uint8_t* d = at(y, x0);
             const int n = x1 - x0;
-            uint32_t* src = colors(y, start, x0, x1);
+            uint32_t* src = colors(y, x0, x1);
             if (n >= 16 && opaqueTarget(d, n)) {
                 for (int i = 0; i < n; ++i) src[i] = scaleBytes(src[i], cov[i]);
                 overRun(d, reinterpret_cast<const uint8_t*>(src), n);
@@ -686,15 +662,15 @@ void Canvas::shadeCoverage(Shader& shader, FillRule rule) {
             }
         }
 
-        void spanOf(int y, int start, int x0, int x1, uint8_t c) override {
+        void span(int y, int x0, int x1, uint8_t c) override {
             uint8_t* d = at(y, x0);
             const int n = x1 - x0;
             if (c == 255 && shader_.opaque) {
                 // Every colour opaque: the shader writes straight into the target.
-                shader_.shadeRow(y, start, x0, x1, d);
+                shader_.shadeRow(y, x0, x1, d);
                 return;
             }
-            uint32_t* src = colors(y, start, x0, x1);
+            uint32_t* src = colors(y, x0, x1);
             if (c != 255)
                 for (int i = 0; i < n; ++i) src[i] = scaleBytes(src[i], c);
             if (opaqueTarget(d, n)) {
@@ -706,9 +682,9 @@ void Canvas::shadeCoverage(Shader& shader, FillRule rule) {
 
     private:
         uint8_t* at(int y, int x) const { return pixels_ + size_t(y) * stride_ + size_t(x) * 4; }
-        uint32_t* colors(int y, int start, int x0, int x1) {
+        uint32_t* colors(int y, int x0, int x1) {
             if (scratch_.size() < size_t(x1 - x0)) scratch_.resize(size_t(x1 - x0));
-            shader_.shadeRow(y, start, x0, x1, reinterpret_cast<uint8_t*>(scratch_.data()));
+            shader_.shadeRow(y, x0, x1, reinterpret_cast<uint8_t*>(scratch_.data()));
             return scratch_.data();
         }
 
@@ -718,67 +694,18 @@ void Canvas::shadeCoverage(Shader& shader, FillRule rule) {
         std::vector<uint32_t>& scratch_;
     };
 
-    // A region of several parts: each row's coverage goes on only where a part holds it.
-    class PartsSink final : public CoverageSink {
-    public:
-        PartsSink(CoverageSink& to, const std::vector<IntRect>& parts) : to_(to), parts_(parts) {}
-        void row(int y, int x0, int x1, const uint8_t* cov) override { rowOf(y, x0, x0, x1, cov); }
-        void span(int y, int x0, int x1, uint8_t c) override { spanOf(y, x0, x0, x1, c); }
-        void rowOf(int y, int start, int x0, int x1, const uint8_t* cov) override {
-            for (const IntRect& p : parts_) {
-                if (y < p.y || y >= p.bottom()) continue;
-                int a = std::max(x0, p.x), b = std::min(x1, p.right());
-                if (a < b) to_.rowOf(y, start, a, b, cov + (a - x0));
-            }
-        }
-        void spanOf(int y, int start, int x0, int x1, uint8_t c) override {
-            for (const IntRect& p : parts_) {
-                if (y < p.y || y >= p.bottom()) continue;
-                int a = std::max(x0, p.x), b = std::min(x1, p.right());
-                if (a < b) to_.spanOf(y, start, a, b, c);
-            }
-        }
-
-    private:
-        CoverageSink& to_;
-        const std::vector<IntRect>& parts_;
-    };
-
-    auto render = [&](CoverageSink& sink) {
-        if (parts_.empty()) {
-            raster_.render(rule, sink);
-            return;
-        }
-        PartsSink parts(sink, parts_);
-        raster_.render(rule, parts);
-    };
     if (shader.kind == Shader::Kind::Solid) {
         const uint32_t* sc = shader.solid;
         SolidSink sink(*target_, pack(sc[0], sc[1], sc[2], sc[3]));
-        render(sink);
+        raster_.render(rule, sink);
     } else {
         ShadedSink sink(*target_, shader, rowColors_);
-        render(sink);
+        raster_.render(rule, sink);
     }
 }
 
 void Canvas::blitAligned(const Image& image, int dx, int dy, const IntRect& src, Color tint, float alpha) {
     if (recording_) widenFootprint({dx, dy, src.w, src.h}, ownClip());
-    if (!parts_.empty()) {
-        // One blit per part of the region, each within its own part.
-        const std::vector<IntRect> parts = std::move(parts_);
-        const std::optional<IntRect> whole = region_;
-        const bool recording = recording_;
-        recording_ = false;
-        for (const IntRect& p : parts) {
-            region_ = p;
-            blitAligned(image, dx, dy, src, tint, alpha);
-        }
-        recording_ = recording;
-        region_ = whole;
-        parts_ = parts;
-        return;
-    }
     IntRect dst = IntRect{dx, dy, src.w, src.h}.intersect(deviceClip());
     if (dst.empty()) return;
     float a = std::clamp(tint.a, 0.f, 1.f) * alpha;

@@ -81,13 +81,7 @@ public:
     // clip says, without the drawing code seeing it: the clip, the transform and save/restore
     // work as without one, and the pixels inside come out as a whole-target draw would make
     // them. An empty optional lifts the limit.
-    void setRegion(std::optional<IntRect> region) {
-        region_ = region;
-        parts_.clear();
-    }
-    // The same for several rectangles that do not overlap, drawn in one go (each drawing call
-    // is worked out once for all of them).
-    void setRegion(std::span<const IntRect> parts);
+    void setRegion(std::optional<IntRect> region) { region_ = region; }
     const std::optional<IntRect>& region() const { return region_; }
     // While recording, every drawing call widens the footprint by the target pixels it could
     // change with no region set (within the clip): what a caller must redraw once the same
@@ -151,8 +145,7 @@ private:
     State state_;
     std::vector<State> stack_;
     TextRenderer* text_ = nullptr;
-    std::optional<IntRect> region_;    // the region, or the bounds of its parts
-    std::vector<IntRect> parts_;       // when the region is several rectangles
+    std::optional<IntRect> region_;
     bool recording_ = false;
     IntRect footprint_;
     // Scratch kept between calls so a frame of many shapes does not allocate per shape.

@@ -322,31 +322,18 @@ void Rasterizer::accumulate(float x0, float y0, float x1, float y1, float dir, i
     const int stride = w + kPad;
     const float fW = float(w) * 256.f;
     const int shift = blockShift_;
-    const int wLo = rowLo_, wHi = rowLo_ + rowCount_;  // the rows accumulated (those in the clip)
-    const int yFirst = fy0 >> 8, yLast = (fy1 + 255) >> 8;
-    if (yLast <= wLo || yFirst >= wHi) return;
-    auto fixX = [&](float v) { return kClamp ? int(clamp0(v, fW)) : int(v); };
+    const int yBegin = fy0 >> 8, yEnd = (fy1 + 255) >> 8;
     // Across in 256ths, from end to end over the rounded height, so the line never runs past
-    // its ends (a flat line's height can round up). Row by row from the line's top, also
-    // through rows that are not accumulated, so every row gets the numbers the whole draw
-    // gives it.
-    const float xe = x1 * 256.f;
-    const float step = (x1 - x0) * 256.f / float(fy1 - fy0);  // per 256th of height
-    const float stepRow = step * 256.f;
+    // its ends (a flat line's height can round up).
     float x = x0 * 256.f;
-    for (int y = yFirst; y < yLast && y < wHi; ++y) {
-        const int top = std::max(fy0, y << 8), bottom = std::min(fy1, (y + 1) << 8);
-        const float xnext = y == yLast - 1 ? xe : y == yFirst ? x + step * float(bottom - fy0) : x + stepRow;
-        if (y < wLo) {
-            x = xnext;
-            continue;
-        }
-        Cell* row = area_.data() + size_t(y - wLo) * size_t(stride);
-        uint64_t* touched = touched_.data() + (y - wLo);
-        // The line drops bottom - top 256ths in this row, from x to xnext across.
-        const int fx = fixX(x), fxn = fixX(xnext);
-        x = xnext;
-        const int d = sign * (bottom - top);
+    auto fixX = [&](float v) { return kClamp ? int(clamp0(v, fW)) : int(v); };
+    int fx = fixX(x);
+    Cell* row = area_.data() + size_t(yBegin) * size_t(stride);
+    uint64_t* touched = touched_.data() + yBegin;
+    // One row: the line drops dy 256ths and moves to xnext.
+    auto addRow = [&](int y, int dy, float xnext) {
+        const int fxn = fixX(xnext);
+        const int d = sign * dy;
         const int lo = std::min(fx, fxn), hi = std::max(fx, fxn);
         const int ia = lo >> 8;
         if (hi <= (ia + 1) << 8) {
@@ -374,9 +361,24 @@ void Rasterizer::accumulate(float x0, float y0, float x1, float y1, float dir, i
             }
             put(ib - 1, df * (1.f - am));
             row[ib - 1].cover += d * 512;
-            note(y - rowLo_, ia, ib);
+            note(y, ia, ib);
         }
+        x = xnext;
+        fx = fxn;
+        row += stride;
+        ++touched;
+    };
+    // The first and last rows may be partial; those between drop a whole pixel each.
+    const int firstEnd = std::min(fy1, (yBegin + 1) << 8);
+    if (yEnd - yBegin == 1) {
+        addRow(yBegin, fy1 - fy0, x1 * 256.f);
+        return;
     }
+    const float step = (x1 - x0) * 256.f / float(fy1 - fy0);  // per 256th of height
+    addRow(yBegin, firstEnd - fy0, x + step * float(firstEnd - fy0));
+    const float stepRow = step * 256.f;
+    for (int y = yBegin + 1; y < yEnd - 1; ++y) addRow(y, 256, x + stepRow);
+    addRow(yEnd - 1, fy1 - ((yEnd - 1) << 8), x1 * 256.f);
 }
 
 // Splits a line where it leaves [0, w]: the part left of the box still counts (as a vertical
@@ -408,43 +410,13 @@ void Rasterizer::accumulateClipped(float x0, float y0, float x1, float y1, float
     }
 }
 
-void Rasterizer::render(FillRule rule, CoverageSink& to) {
-    if (edges_.empty()) return;
-    // The box of the whole draw (within `whole_`): its coordinates are those of the whole draw;
-    // only the rows and columns within the clip are made.
-    IntRect box{toPixel(std::floor(extent_.minX)), toPixel(std::floor(extent_.minY)), 0, 0};
-    box.w = toPixel(std::ceil(extent_.maxX)) - box.x + 1;
-    box.h = toPixel(std::ceil(extent_.maxY)) - box.y + 1;
-    box = box.intersect(whole_);
-    const IntRect made = box.intersect(clip_);
-    if (made.empty()) return;
-    // Coverage in columns outside the clip is worked out but not handed on.
-    class ColumnSink final : public CoverageSink {
-    public:
-        ColumnSink(CoverageSink& to, int x0, int x1) : to_(to), x0_(x0), x1_(x1) {}
-        void row(int y, int a, int b, const uint8_t* cov) override { rowOf(y, a, a, b, cov); }
-        void span(int y, int a, int b, uint8_t c) override { spanOf(y, a, a, b, c); }
-        void rowOf(int y, int start, int a, int b, const uint8_t* cov) override {
-            int lo = std::max(a, x0_), hi = std::min(b, x1_);
-            if (lo < hi) to_.rowOf(y, start, lo, hi, cov + (lo - a));
-        }
-        void spanOf(int y, int start, int a, int b, uint8_t c) override {
-            int lo = std::max(a, x0_), hi = std::min(b, x1_);
-            if (lo < hi) to_.spanOf(y, start, lo, hi, c);
-        }
-
-    private:
-        CoverageSink& to_;
-        int x0_, x1_;
-    };
-    ColumnSink columns(to, made.x, made.right());
-    CoverageSink& sink = made.x == box.x && made.w == box.w ? to : columns;
-    rowLo_ = made.y - box.y;
-    rowCount_ = made.h;
+void Rasterizer::render(FillRule rule, CoverageSink& sink) {
+    IntRect box = bounds();
+    if (box.empty()) return;
     const int w = box.w, h = box.h, stride = w + kPad;
-    size_t need = size_t(stride) * size_t(rowCount_);
+    size_t need = size_t(stride) * size_t(h);
     if (area_.size() < need) area_.resize(need, Cell{0, 0});
-    touched_.assign(size_t(rowCount_), 0);
+    touched_.assign(size_t(h), 0);
     blockShift_ = 0;
     while ((64 << blockShift_) < stride) ++blockShift_;
     if (rowCoverage_.size() < size_t(stride)) rowCoverage_.resize(size_t(stride));
@@ -472,12 +444,12 @@ void Rasterizer::render(FillRule rule, CoverageSink& to) {
         active_.clear();
     }
     uint8_t* cov = rowCoverage_.data();
-    for (int y = 0; y < rowCount_; ++y) {
+    for (int y = 0; y < h; ++y) {
         uint64_t blocks = touched_[size_t(y)];
         // A gap of one block between runs is cheaper to walk than to hand on as a span.
         blocks |= (blocks << 1) & (blocks >> 1);
         Cell* row = area_.data() + size_t(y) * size_t(stride);
-        const int Y = made.y + y;
+        const int Y = box.y + y;
         if (sampling && Y >= markBox_.y && Y < markBox_.bottom() && marked_[size_t(Y - markBox_.y)]) {
             // Overlapping parts meet in this row: drop the areas and sample instead.
             for (; blocks; blocks &= blocks - 1) {

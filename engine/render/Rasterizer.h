@@ -31,16 +31,6 @@ public:
     virtual void row(int y, int x0, int x1, const uint8_t* coverage) = 0;
     // Pixels [x0, x1), all with coverage c (1..255).
     virtual void span(int y, int x0, int x1, uint8_t c) = 0;
-    // The same for the part [x0, x1) of a run that starts at `start` and is cut by a clip: a
-    // sink that shades along a run (gradients, images) works it out as for the whole run.
-    virtual void rowOf(int y, int start, int x0, int x1, const uint8_t* coverage) {
-        (void)start;
-        row(y, x0, x1, coverage);
-    }
-    virtual void spanOf(int y, int start, int x0, int x1, uint8_t c) {
-        (void)start;
-        span(y, x0, x1, c);
-    }
 
 protected:
     ~CoverageSink() = default;
@@ -52,9 +42,8 @@ public:
 
     // Forgets all edges (and marked rows); coverage is produced only inside `clip`.
     void reset(const IntRect& clip) { reset(clip, clip); }
-    // The same for part (`clip`) of a draw clipped to `whole`: everything is worked out as for
-    // the whole (the same edges, crossings and arithmetic), only the rows and columns outside
-    // `clip` are not made, so the pixels inside come out exactly as the whole draw makes them.
+    // The same for part (`clip`) of a draw clipped to `whole`: edges and crossings are taken as
+    // for the whole, so the pixels made inside `clip` are the ones the whole draw makes there.
     void reset(const IntRect& clip, const IntRect& whole);
     // A closed polygon (the last point joins the first), optionally mapped by `m` first.
     void addPolygon(const Point* points, size_t count);
@@ -108,8 +97,6 @@ private:
 
     IntRect clip_;
     IntRect whole_;  // clip_ and around it: where edges are kept and crossings looked for
-    // While rendering: the rows of the box accumulated (those in the clip), from the box's top.
-    int rowLo_ = 0, rowCount_ = 0;
     std::vector<Edge> edges_;
     std::vector<Segment> flats_;  // horizontal edges: no area, but they can cross others
     Extent extent_{0.f, 0.f, 0.f, 0.f};  // of the edges added

@@ -112,68 +112,36 @@ IntRect unite(const IntRect& a, const IntRect& b) {
 
 int64_t area(const IntRect& r) { return r.empty() ? 0 : int64_t(r.w) * r.h; }
 
-// Where a frame draws again: the screen in square tiles, marked where anything changed, given
-// back as few rectangles that do not overlap (runs along the tile rows, joined downwards while
-// they line up). Tiles keep the region close to what changed, and one drawing call of a piece
-// serves all the rectangles (Canvas::setRegion with parts).
-class Tiles {
-public:
-    static constexpr int kSize = 32;
+bool inside(const IntRect& r, const IntRect& outer) {
+    return r.empty() || (r.x >= outer.x && r.y >= outer.y && r.right() <= outer.right() && r.bottom() <= outer.bottom());
+}
 
-    void reset(int w, int h) {
-        w_ = w;
-        h_ = h;
-        across_ = (w + kSize - 1) / kSize;
-        down_ = (h + kSize - 1) / kSize;
-        marks_.assign(size_t(across_) * size_t(down_), 0);
-        count_ = 0;
-    }
-    // Marks the tiles `r` touches; `onlyNew` collects those not marked before.
-    void add(const IntRect& r, Tiles* onlyNew = nullptr) {
-        IntRect c = r.intersect({0, 0, w_, h_});
-        if (c.empty()) return;
-        for (int ty = c.y / kSize; ty <= (c.bottom() - 1) / kSize; ++ty)
-            for (int tx = c.x / kSize; tx <= (c.right() - 1) / kSize; ++tx) {
-                uint8_t& m = marks_[size_t(ty) * size_t(across_) + size_t(tx)];
-                if (m) continue;
-                m = 1;
-                ++count_;
-                if (onlyNew) onlyNew->mark(tx, ty);
-            }
-    }
-    bool empty() const { return count_ == 0; }
-    // The share of the screen marked (0..1).
-    double share() const { return marks_.empty() ? 0 : double(count_) / double(marks_.size()); }
-    std::vector<IntRect> rects() const {
-        std::vector<IntRect> out;
-        for (int ty = 0; ty < down_; ++ty)
-            for (int tx = 0; tx < across_;) {
-                if (!marks_[size_t(ty) * size_t(across_) + size_t(tx)]) {
-                    ++tx;
-                    continue;
+// Few rectangles that cover `rects` (clipped to the screen): ones that overlap, or nearly
+// so, become their common bounds, since drawing a pixel twice costs more than a little slack.
+void merge(std::vector<IntRect>& rects, const IntRect& screen) {
+    size_t n = 0;
+    for (const IntRect& r : rects)
+        if (IntRect c = r.intersect(screen); !c.empty()) rects[n++] = c;
+    rects.resize(n);
+    for (bool again = true; again;) {
+        again = false;
+        for (size_t i = 0; i < rects.size() && !again; ++i)
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                IntRect u = unite(rects[i], rects[j]);
+                if (area(u) * 4 <= (area(rects[i]) + area(rects[j])) * 5 || !rects[i].intersect(rects[j]).empty()) {
+                    rects[i] = u;
+                    rects.erase(rects.begin() + std::ptrdiff_t(j));
+                    again = true;
+                    break;
                 }
-                int end = tx;
-                while (end < across_ && marks_[size_t(ty) * size_t(across_) + size_t(end)]) ++end;
-                IntRect run = IntRect{tx * kSize, ty * kSize, (end - tx) * kSize, kSize}.intersect({0, 0, w_, h_});
-                auto above = std::find_if(out.begin(), out.end(),
-                                          [&](const IntRect& m) { return m.x == run.x && m.w == run.w && m.bottom() == run.y; });
-                if (above != out.end()) above->h += run.h;
-                else out.push_back(run);
-                tx = end;
             }
-        return out;
     }
-
-private:
-    void mark(int tx, int ty) {
-        uint8_t& m = marks_[size_t(ty) * size_t(across_) + size_t(tx)];
-        if (!m) ++count_;
-        m = 1;
+    if (rects.size() > 12) {
+        IntRect all;
+        for (const IntRect& r : rects) all = unite(all, r);
+        rects.assign(1, all);
     }
-    int w_ = 0, h_ = 0, across_ = 0, down_ = 0;
-    std::vector<uint8_t> marks_;
-    int64_t count_ = 0;
-};
+}
 
 constexpr uint64_t clearId(size_t camera) { return (uint64_t(camera) << 1) | 1; }
 constexpr uint64_t labelId(size_t i) { return ((uint64_t(1) << 24) + uint64_t(i)) << 1 | 1; }
@@ -341,10 +309,6 @@ void SceneRenderer::compare(const std::vector<Piece>& before, std::vector<Piece>
                 p.reach = old->reach;
                 p.measured = true;
                 p.still = std::min(old->still + 1, 1 << 20);
-                p.image = old->image;
-                p.unused = old->unused + 1;
-                p.redraws = old->redraws;
-                if (p.image && p.unused > kImageUnusedFrames) p.image.reset();  // the cat went elsewhere
             } else if (p.kind != Piece::Kind::Clear) {
                 p.measured = false;
                 p.still = 0;
@@ -404,185 +368,25 @@ void SceneRenderer::drawPiece(Canvas& c, Piece& p, bool measure) {
 }
 
 void SceneRenderer::redraw(Image& img, const Image* under, size_t first, size_t last,
-                           const std::vector<IntRect>& parts, bool measureAll) {
-    if (parts.empty()) return;
+                           const std::vector<IntRect>& regions, bool measureAll) {
     Canvas c(img);
     c.setTextRenderer(text_.get());
-    if (under)
-        for (const IntRect& r : parts)
+    std::vector<char> drawn(last - first, 0);
+    for (const IntRect& r : regions) {
+        c.setRegion(r);
+        if (under)
             for (int y = r.y; y < r.bottom(); ++y)
                 std::memcpy(img.row(y) + size_t(r.x) * 4, under->row(y) + size_t(r.x) * 4, size_t(r.w) * 4);
-    std::vector<IntRect> mine, missed;
-    for (size_t i = first; i < last; ++i) {
-        Piece& p = pieces_[i];
-        const bool measure = measureAll || !p.clean || !p.measured;
-        if (measure) {
-            // Not known yet where it reaches: drawn wherever the frame is drawn again.
-            c.setRegion(std::span<const IntRect>(parts));
-            drawPiece(c, p, true);
-            if (p.kind == Piece::Kind::Renderer) ++lastRedrawn_;
-            continue;
-        }
-        mine.clear();
-        for (const IntRect& r : parts)
-            if (IntRect q = r.intersect(p.reach); !q.empty()) mine.push_back(q);
-        if (mine.empty()) continue;
-        if (p.image && under) {
-            // Kept as an image: laid over, and drawn only where the image misses.
-            missed.clear();
-            for (const IntRect& q : mine) {
-                layOver(img, *p.image, q);
-                for (const IntRect& m : p.image->missed)
-                    if (IntRect x = m.intersect(q); !x.empty()) missed.push_back(x);
-            }
-            if (!missed.empty()) {
-                c.setRegion(std::span<const IntRect>(missed));
-                drawPiece(c, p, false);
-            }
-            p.unused = 0;
-            continue;
-        }
-        c.setRegion(std::span<const IntRect>(mine));
-        drawPiece(c, p, false);
-        if (p.kind == Piece::Kind::Renderer) ++lastRedrawn_;
-        if (under) p.drawnAgain = true;
-    }
-}
-
-void SceneRenderer::keepImages(size_t first, size_t last) {
-    // Only over an opaque frame is a piece's effect one line per channel (see PieceImage).
-    if (pieces_.empty() || pieces_.front().clearColor.toRgba8().a != 255) return;
-    bool made = false;
-    for (size_t i = first; i < last; ++i) {
-        Piece& p = pieces_[i];
-        if (p.redraws >= 0) p.redraws = p.drawnAgain ? p.redraws + 1 : 0;
-        p.drawnAgain = false;
-        if (p.image || p.redraws < kRedrawsBeforeImage || !p.keyed || p.kind == Piece::Kind::Clear) continue;
-        const IntRect r = p.reach.intersect({0, 0, frame_.width(), frame_.height()});
-        if (r.empty()) continue;
-        // Drawn where it stands, on a frame-sized image, so its pixels come out as when drawn
-        // into the frame, once over black and once over white.
-        if (scratch_.width() != frame_.width() || scratch_.height() != frame_.height()) scratch_.resize(frame_.width(), frame_.height());
-        auto image = std::make_shared<PieceImage>();
-        image->at = r;
-        image->over = Image(r.w, r.h);
-        image->through = Image(r.w, r.h);
-        auto drawOver = [&](uint8_t grey) {
-            const uint32_t v = grey * 0x010101u | 0xFF000000u;
-            for (int y = r.y; y < r.bottom(); ++y) {
-                uint8_t* d = scratch_.row(y) + size_t(r.x) * 4;
-                for (int x = 0; x < r.w; ++x) std::memcpy(d + x * 4, &v, 4);
-            }
-            Canvas c(scratch_);
-            c.setTextRenderer(text_.get());
-            c.setRegion(r);
-            drawPiece(c, p, false);
-        };
-        auto cutOut = [&](Image& out) {
-            for (int y = 0; y < r.h; ++y) std::memcpy(out.row(y), scratch_.row(r.y + y) + size_t(r.x) * 4, size_t(r.w) * 4);
-        };
-        drawOver(0);
-        cutOut(image->over);
-        drawOver(255);
-        cutOut(image->through);
-        // Over white minus over black: how much of the pixel below comes through.
-        for (int y = 0; y < r.h; ++y) {
-            const uint8_t* o = image->over.row(y);
-            uint8_t* t = image->through.row(y);
-            for (int k = 0; k < r.w * 4; ++k) t[k] = uint8_t(t[k] > o[k] ? t[k] - o[k] : 0);
-        }
-        // The check: over greys the image must make exactly what drawing makes; tiles where
-        // it does not are drawn instead.
-        constexpr int T = PieceImage::kTile;
-        const int across = (r.w + T - 1) / T, down = (r.h + T - 1) / T;
-        std::vector<uint8_t> miss(size_t(across) * size_t(down), 0);
-        PieceImage line{{0, 0, r.w, r.h}, image->over, image->through, {}, std::vector<uint8_t>(miss.size(), 0), across};
-        Image probe(r.w, r.h);
-        for (uint8_t grey : {uint8_t(64), uint8_t(128), uint8_t(192)}) {
-            drawOver(grey);
-            probe.fill({grey, grey, grey, 255});
-            layOver(probe, line, {0, 0, r.w, r.h});
-            for (int y = 0; y < r.h; ++y) {
-                const uint8_t* a = probe.row(y);
-                const uint8_t* b = scratch_.row(r.y + y) + size_t(r.x) * 4;
-                for (int x = 0; x < r.w; ++x)
-                    if (std::memcmp(a + x * 4, b + x * 4, 4) != 0) miss[size_t(y / T) * size_t(across) + size_t(x / T)] = 1;
-            }
-        }
-        made = true;
-        // Runs of missed tiles along each tile row, joined downwards while they line up.
-        std::vector<IntRect> missed;
-        for (int ty = 0; ty < down; ++ty)
-            for (int tx = 0; tx < across;) {
-                if (!miss[size_t(ty) * size_t(across) + size_t(tx)]) {
-                    ++tx;
-                    continue;
-                }
-                int end = tx;
-                while (end < across && miss[size_t(ty) * size_t(across) + size_t(end)]) ++end;
-                IntRect run = IntRect{r.x + tx * T, r.y + ty * T, (end - tx) * T, T}.intersect(r);
-                auto above = std::find_if(missed.begin(), missed.end(), [&](const IntRect& m) {
-                    return m.x == run.x && m.w == run.w && m.bottom() == run.y;
-                });
-                if (above != missed.end()) above->h += run.h;
-                else missed.push_back(run);
-                tx = end;
-            }
-        int64_t missedArea = 0;
-        for (const IntRect& m : missed) missedArea += area(m);
-        if (missedArea * 2 > area(r)) {
-            p.redraws = -1;  // mostly see-through layers over each other: drawn as it is from now on
-            continue;
-        }
-        image->missed = std::move(missed);
-        image->miss = std::move(miss);
-        image->tilesAcross = across;
-        p.reach = r;
-        p.image = std::move(image);
-        p.unused = 0;
-    }
-    if (made) scratch_ = Image();  // made rarely: not kept between times
-}
-
-void SceneRenderer::layOver(Image& img, const PieceImage& piece, const IntRect& region) {
-    const IntRect r = piece.at.intersect(region);
-    constexpr int T = PieceImage::kTile;
-    for (int y = r.y; y < r.bottom(); ++y) {
-        const int ly = y - piece.at.y;
-        const uint8_t* missRow = piece.miss.data() + size_t(ly / T) * size_t(piece.tilesAcross);
-        for (int x = r.x; x < r.right();) {
-            const int lx = x - piece.at.x;
-            const int tileEnd = std::min(r.right(), piece.at.x + (lx / T + 1) * T);
-            if (missRow[lx / T]) {  // drawn instead
-                x = tileEnd;
-                continue;
-            }
-            uint8_t* d = img.row(y) + size_t(x) * 4;
-            const uint8_t* o = piece.over.row(ly) + size_t(lx) * 4;
-            const uint8_t* t = piece.through.row(ly) + size_t(lx) * 4;
-            for (int i = 0, n = tileEnd - x; i < n; ++i, d += 4, o += 4, t += 4) {
-                uint32_t through, over;
-                std::memcpy(&through, t, 4);
-                std::memcpy(&over, o, 4);
-                through &= 0x00FFFFFFu;
-                if (through == 0) {  // covered: the piece's own colour (opaque, over black)
-                    std::memcpy(d, &over, 4);
-                    continue;
-                }
-                if (through == 0x00FFFFFFu && (over & 0x00FFFFFFu) == 0) continue;  // not reached
-                // The canvas's own blend over an opaque pixel: source + dst * (255 - alpha) / 255, rounded.
-                for (int k = 0; k < 3; ++k) {
-                    uint32_t v = uint32_t(d[k]) * t[k] + 128;
-                    d[k] = uint8_t(o[k] + ((v + (v >> 8)) >> 8));
-                }
-            }
-            x = tileEnd;
+        for (size_t i = first; i < last; ++i) {
+            Piece& p = pieces_[i];
+            bool measure = measureAll || !p.clean || !p.measured;
+            if (!measure && p.reach.intersect(r).empty()) continue;
+            drawPiece(c, p, measure);
+            drawn[i - first] = 1;
         }
     }
-}
-
-int SceneRenderer::keptImages() const {
-    return int(std::count_if(previous_.begin(), previous_.end(), [](const Piece& p) { return bool(p.image); }));
+    for (size_t i = first; i < last; ++i)
+        if (drawn[i - first] && pieces_[i].kind == Piece::Kind::Renderer) ++lastRedrawn_;
 }
 
 void SceneRenderer::drawFrame() {
@@ -614,43 +418,42 @@ void SceneRenderer::drawFrame() {
     while (p < n && pieces_[p].clean && pieces_[p].keyed && pieces_[p].still >= kStillFrames &&
            pieces_[p].kind != Piece::Kind::Label)
         ++p;
-    const std::vector<IntRect> whole{screen};
     if (p > 0) {
         if (!baseValid_ || base_.width() != W || base_.height() != H) {
             base_.resize(W, H);
-            redraw(base_, nullptr, 0, p, whole, false);
+            redraw(base_, nullptr, 0, p, {screen}, false);
             baseValid_ = true;
         } else {
             baseDirty_.clear();
             compare(basePieces_, pieces_, p, false, baseDirty_, matchScratch_);
-            Tiles tiles;
-            tiles.reset(W, H);
-            for (const IntRect& r : baseDirty_) tiles.add(r);
-            if (!tiles.empty()) redraw(base_, nullptr, 0, p, tiles.share() > 0.6 ? whole : tiles.rects(), false);
+            merge(baseDirty_, screen);
+            if (!baseDirty_.empty()) redraw(base_, nullptr, 0, p, baseDirty_, false);
         }
         basePieces_.assign(pieces_.begin(), pieces_.begin() + std::ptrdiff_t(p));
     }
 
-    Tiles tiles;
-    tiles.reset(W, H);
-    for (const IntRect& r : dirty_) tiles.add(r);
-    if (!tiles.empty()) {
+    merge(dirty_, screen);
+    if (!dirty_.empty()) {
+        int64_t total = 0;
+        for (const IntRect& r : dirty_) total += area(r);
+        if (total * 10 >= area(screen) * 6) dirty_.assign(1, screen);
         const Image* under = p > 0 ? &base_ : nullptr;
-        if (tiles.share() > 0.6) tiles.add(screen);
-        std::vector<IntRect> parts = tiles.rects();
-        redraw(frame_, under, p, n, parts, false);
-        for (const IntRect& r : parts) changed_ = unite(changed_, r);
-        // A piece that reached past where it was expected: drawn again there too.
-        Tiles more;
-        more.reset(W, H);
-        for (size_t i = p; i < n; ++i)
-            if (!pieces_[i].clean) tiles.add(pieces_[i].reach, &more);
-        if (!more.empty()) {
-            parts = more.rects();
-            redraw(frame_, under, p, n, parts, false);
-            for (const IntRect& r : parts) changed_ = unite(changed_, r);
+        redraw(frame_, under, p, n, dirty_, false);
+        // A piece that reached past where it was expected: redraw there too.
+        std::vector<IntRect> more;
+        for (size_t i = p; i < n; ++i) {
+            const Piece& q = pieces_[i];
+            if (q.clean || q.reach.intersect(screen).empty()) continue;
+            IntRect reach = q.reach.intersect(screen);
+            if (std::none_of(dirty_.begin(), dirty_.end(), [&](const IntRect& r) { return inside(reach, r); }))
+                more.push_back(reach);
         }
-        if (p > 0) keepImages(p, n);
+        if (!more.empty()) {
+            merge(more, screen);
+            redraw(frame_, under, p, n, more, false);
+            dirty_.insert(dirty_.end(), more.begin(), more.end());
+        }
+        for (const IntRect& r : dirty_) changed_ = unite(changed_, r);
     }
     previous_.swap(pieces_);
 }

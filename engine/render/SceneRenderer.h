@@ -10,10 +10,8 @@
 // something came, went, changed or moved, and there it draws everything as a whole frame
 // would. The things at the bottom of the drawing order that have not changed for a while
 // (room backgrounds, furniture) are also kept as a finished image of their own, which such a
-// redraw copies instead of drawing them again; a still piece above what moves that such
-// redraws keep drawing again (the tub's front over the cat, a button beside it) is kept as a
-// finished image of its own, laid over. So a frame where only the cat moves costs about what
-// drawing the cat costs, and a frame where nothing changes costs next to nothing.
+// redraw copies instead of drawing them again. So a frame where only the cat moves costs
+// about what drawing the cat costs, and a frame where nothing changes costs next to nothing.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -69,28 +67,8 @@ public:
 
     // How many frames in a row a piece must stay the same before it joins the kept background.
     static constexpr int kStillFrames = 8;
-    // How many frames in a row a still piece is drawn again before it is kept as an image, and
-    // how long such an image is kept unused.
-    static constexpr int kRedrawsBeforeImage = 2;
-    static constexpr int kImageUnusedFrames = 300;
-    // Pieces kept as images of their own now (tests, benchmarks).
-    int keptImages() const;
 
 private:
-    // A still piece drawn alone over `at`, as what it makes of any opaque pixel d there: per
-    // channel over + d * through / 255, taken from it drawn over black and over white. Laid
-    // over the frame that way it makes the pixels drawing it makes (the frame is opaque),
-    // wherever one thing of the piece blends into a pixel, or an opaque one covers it. Where
-    // see-through parts of it overlap the line is only close, so the image is first checked
-    // over greys in between, tile by tile, and where it misses the piece is drawn as before.
-    struct PieceImage {
-        static constexpr int kTile = 16;
-        IntRect at;
-        Image over, through;
-        std::vector<IntRect> missed;  // whole tiles (frame pixels) where it is drawn instead
-        std::vector<uint8_t> miss;    // per tile of `at`, row by row: 1 within `missed`
-        int tilesAcross = 0;
-    };
     // One thing drawn in the frame, in drawing order.
     struct Piece {
         enum class Kind : uint8_t { Clear, Renderer, Label } kind = Kind::Clear;
@@ -107,11 +85,6 @@ private:
         IntRect reach;      // target pixels it touched when last drawn
         RectF predicted;    // where it should land now, before it is drawn
         int still = 0;      // frames in a row with this key
-        // A still piece that keeps being drawn again, kept as an image (see PieceImage).
-        std::shared_ptr<const PieceImage> image;
-        int redraws = 0;     // frames in a row it was drawn again while still (-1: cannot be kept)
-        int unused = 0;      // frames since its image was last laid over
-        bool drawnAgain = false;  // this frame
     };
 
     // The pieces of this frame in drawing order, with their keys, for an image of W x H
@@ -121,15 +94,11 @@ private:
     // two may differ.
     static void compare(const std::vector<Piece>& before, std::vector<Piece>& now, size_t count, bool mark,
                         std::vector<IntRect>& dirty, std::unordered_map<uint64_t, size_t>& scratch);
-    // Draws pieces [first, last) of the frame into `img` within `parts` (rectangles that do
-    // not overlap), each piece once, only where it reaches (all of them where that is not known
-    // yet), after copying `under` there when given.
-    void redraw(Image& img, const Image* under, size_t first, size_t last, const std::vector<IntRect>& parts,
+    // Draws pieces [first, last) of the frame into `img` within `regions` (each piece only
+    // where it reaches, except those not yet measured), after copying `under` there when given.
+    void redraw(Image& img, const Image* under, size_t first, size_t last, const std::vector<IntRect>& regions,
                 bool measureAll);
     void drawPiece(Canvas& c, Piece& p, bool measure);
-    // Images for the still pieces of [first, last) that keep being drawn again.
-    void keepImages(size_t first, size_t last);
-    static void layOver(Image& img, const PieceImage& piece, const IntRect& region);
     void drawLabel(Canvas& c, size_t index);
     void drawFrame();
     Engine& engine_;
@@ -146,7 +115,6 @@ private:
     bool frameValid_ = false, baseValid_ = false;
     std::unordered_map<uint64_t, size_t> matchScratch_;
     std::vector<IntRect> dirty_, baseDirty_;
-    Image scratch_;  // where piece images are drawn, at the frame's size, while they are made
     IntRect changed_;
     uint64_t unkeyed_ = 0;  // a fresh key for every piece that cannot tell its own
     int lastDrawn_ = 0, lastRedrawn_ = 0, lastCalls_ = 0;

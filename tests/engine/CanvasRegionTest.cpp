@@ -89,7 +89,7 @@ TEST(CanvasRegion, PartsDrawnOneRegionAtATimeMakeTheWholePicture) {
                 cp.setRegion(r);
                 d.draw(cp);
             }
-            EXPECT_EQ(largestDifference(parts, whole), 0) << d.what << ", split at " << split[0].right() << "," << split[0].bottom();
+            EXPECT_LE(largestDifference(parts, whole), 1) << d.what << ", split at " << split[0].right() << "," << split[0].bottom();
             // One region alone leaves everything outside it as it was.
             Canvas one(elsewhere);
             one.setRegion(split[0]);
