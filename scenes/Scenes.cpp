@@ -5,7 +5,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "scenes/dev/Probe.h"
+#include "scenes/minigames/fooddrop/FoodDrop.h"
 #include "scenes/minigames/jump/Jump.h"
+#include "scenes/minigames/spikes/Spikes.h"
+#include "scenes/minigames/mastermind/Mastermind.h"
+#include "scenes/minigames/tictactoe/IksOks.h"
 #include "scenes/rooms/Sobe.h"
 
 namespace scenes {
@@ -16,6 +20,10 @@ void registerAll(engine::Engine& e) {
     e.scenes().add("tekstovi", buildTekstovi);
     // Mini-games.
     e.scenes().add("jump", buildJump);
+    e.scenes().add("CatSpikes", buildCatSpikes);
+    e.scenes().add("7Mastermind", buildMastermind);
+    e.scenes().add("8IksOks", buildIksOks);
+    e.scenes().add("foodDrop", buildFoodDrop);
 }
 
 void registerDev(engine::Engine& e) {

@@ -118,6 +118,7 @@ public:
     virtual void onTriggerEnter(Collider&) {}
     virtual void onTriggerExit(Collider&) {}
     virtual void onCollisionEnter(const Collision&) {}
+    virtual void onCollisionExit(const Collision&) {}
     // Contacts of the flat world (physics/Physics2D.h).
     virtual void onTriggerEnter2D(Collider2D&) {}
     virtual void onTriggerExit2D(Collider2D&) {}

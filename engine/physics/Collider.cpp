@@ -4,6 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/GameObject.h"
+#include "engine/physics/Physics3D.h"
+#include "engine/physics/Rigidbody.h"
+
 namespace engine {
 
 namespace {
@@ -24,7 +28,172 @@ bool raySphere(const Ray& ray, Vec3 c, float r, float& t) {
     return true;
 }
 
+const Vec3 kAxes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+
 }  // namespace
+
+Rigidbody* Collider::attachedRigidbody() const {
+    for (GameObject* o = &gameObject(); o; o = o->parent())
+        if (auto* b = o->getComponent<Rigidbody>()) return b;
+    return nullptr;
+}
+
+void Collider::onDisable() {
+    if (world_) world_->colliderOff(*this, !gameObject().destroyed());
+}
+
+SolidShape BoxCollider::solidShape() const {
+    const GameObject& g = gameObject();
+    const Vec3 s = g.lossyScale();
+    SolidShape out;
+    out.box = true;
+    out.center = g.transformPoint(center);
+    for (int i = 0; i < 3; ++i) out.axis[i] = g.transformDirection(kAxes[i]).normalized();
+    out.half = {std::fabs(size.x * s.x) * 0.5f, std::fabs(size.y * s.y) * 0.5f, std::fabs(size.z * s.z) * 0.5f};
+    return out;
+}
+
+SolidShape SphereCollider::solidShape() const {
+    SolidShape out;
+    out.a = out.b = worldCenter();
+    out.radius = radius * maxAbs(gameObject().lossyScale());
+    return out;
+}
+
+SolidShape CapsuleCollider::solidShape() const {
+    const GameObject& g = gameObject();
+    const Vec3 s = g.lossyScale();
+    const float sa[3] = {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
+    const int ax = std::clamp(direction, 0, 2);
+    float radial = 0;
+    for (int i = 0; i < 3; ++i)
+        if (i != ax) radial = std::max(radial, sa[i]);
+    SolidShape out;
+    out.radius = radius * radial;
+    const float halfLen = std::max(0.0f, height * sa[ax] * 0.5f - out.radius);
+    const Vec3 c = worldCenter();
+    const Vec3 a = g.transformDirection(kAxes[ax]).normalized();
+    out.a = c - a * halfLen;
+    out.b = c + a * halfLen;
+    return out;
+}
+
+namespace shapes3d {
+
+namespace {
+
+constexpr float kDodir = 1e-5f;  // shapes this close count as touching (float rounding)
+
+// The squared distance between the segments p1-q1 and p2-q2.
+float segmentDistance2(Vec3 p1, Vec3 q1, Vec3 p2, Vec3 q2) {
+    const Vec3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
+    const float a = Vec3::dot(d1, d1), e = Vec3::dot(d2, d2), f = Vec3::dot(d2, r);
+    float s = 0, t = 0;
+    if (a <= 1e-12f && e <= 1e-12f) {
+        // both points
+    } else if (a <= 1e-12f) {
+        t = std::clamp(f / e, 0.0f, 1.0f);
+    } else {
+        const float c = Vec3::dot(d1, r);
+        if (e <= 1e-12f) {
+            s = std::clamp(-c / a, 0.0f, 1.0f);
+        } else {
+            const float b = Vec3::dot(d1, d2), denom = a * e - b * b;
+            s = denom > 1e-12f ? std::clamp((b * f - c * e) / denom, 0.0f, 1.0f) : 0.0f;
+            t = (b * s + f) / e;
+            if (t < 0) {
+                t = 0;
+                s = std::clamp(-c / a, 0.0f, 1.0f);
+            } else if (t > 1) {
+                t = 1;
+                s = std::clamp((b - c) / a, 0.0f, 1.0f);
+            }
+        }
+    }
+    const Vec3 gap = (p1 + d1 * s) - (p2 + d2 * t);
+    return Vec3::dot(gap, gap);
+}
+
+// A point in the box's own frame (coordinates along its axes, from its centre).
+Vec3 inBox(const SolidShape& box, Vec3 p) {
+    const Vec3 d = p - box.center;
+    return {Vec3::dot(d, box.axis[0]), Vec3::dot(d, box.axis[1]), Vec3::dot(d, box.axis[2])};
+}
+
+// The squared distance from a point in the box's frame to the box.
+float boxDistance2(const SolidShape& box, Vec3 local) {
+    const float p[3] = {local.x, local.y, local.z}, h[3] = {box.half.x, box.half.y, box.half.z};
+    float sum = 0;
+    for (int i = 0; i < 3; ++i) {
+        const float out = std::fabs(p[i]) - h[i];
+        if (out > 0) sum += out * out;
+    }
+    return sum;
+}
+
+// The squared distance from the segment a-b (in the box's frame) to the box. The distance to a
+// convex shape along a segment is convex, so a golden-section search finds its least value.
+float segmentBoxDistance2(const SolidShape& box, Vec3 a, Vec3 b) {
+    auto at = [&](float t) { return boxDistance2(box, a + (b - a) * t); };
+    float lo = 0, hi = 1;
+    constexpr float g = 0.6180339887f;
+    float x1 = hi - g * (hi - lo), x2 = lo + g * (hi - lo);
+    float f1 = at(x1), f2 = at(x2);
+    for (int i = 0; i < 60 && hi - lo > 1e-7f; ++i) {
+        if (f1 <= f2) {
+            hi = x2;
+            x2 = x1;
+            f2 = f1;
+            x1 = hi - g * (hi - lo);
+            f1 = at(x1);
+        } else {
+            lo = x1;
+            x1 = x2;
+            f1 = f2;
+            x2 = lo + g * (hi - lo);
+            f2 = at(x2);
+        }
+    }
+    return std::min({at(0), at(1), f1, f2});
+}
+
+bool capsuleBox(const SolidShape& cap, const SolidShape& box) {
+    const float reach = cap.radius + kDodir;
+    return segmentBoxDistance2(box, inBox(box, cap.a), inBox(box, cap.b)) <= reach * reach;
+}
+
+// Separating axes: the two boxes' faces and every pair of their edges.
+bool boxBox(const SolidShape& p, const SolidShape& q) {
+    const Vec3 t = q.center - p.center;
+    auto radius = [](const SolidShape& b, Vec3 n) {
+        return std::fabs(Vec3::dot(b.axis[0], n)) * b.half.x + std::fabs(Vec3::dot(b.axis[1], n)) * b.half.y +
+               std::fabs(Vec3::dot(b.axis[2], n)) * b.half.z;
+    };
+    auto separates = [&](Vec3 n) {
+        const float len = n.length();
+        if (len < 1e-6f) return false;  // parallel edges: their faces decide
+        n = n / len;
+        return std::fabs(Vec3::dot(t, n)) > radius(p, n) + radius(q, n) + kDodir;
+    };
+    for (int i = 0; i < 3; ++i)
+        if (separates(p.axis[i]) || separates(q.axis[i])) return false;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            if (separates(Vec3::cross(p.axis[i], q.axis[j]))) return false;
+    return true;
+}
+
+}  // namespace
+
+bool overlap(const SolidShape& p, const SolidShape& q) {
+    if (p.box && q.box) return boxBox(p, q);
+    if (p.box) return capsuleBox(q, p);
+    if (q.box) return capsuleBox(p, q);
+    const float reach = p.radius + q.radius + kDodir;
+    return segmentDistance2(p.a, p.b, q.a, q.b) <= reach * reach;
+}
+
+}  // namespace shapes3d
 
 bool BoxCollider::raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
     const GameObject& g = gameObject();
@@ -76,19 +245,12 @@ bool SphereCollider::raycast(const Ray& ray, float maxDistance, RaycastHit& hit)
 }
 
 bool CapsuleCollider::raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
-    const GameObject& g = gameObject();
-    Vec3 s = g.lossyScale();
-    float sa[3] = {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
-    int ax = std::clamp(direction, 0, 2);
-    float radial = 0;
-    for (int i = 0; i < 3; ++i)
-        if (i != ax) radial = std::max(radial, sa[i]);
-    float r = radius * radial;
-    float halfLen = std::max(0.0f, height * sa[ax] * 0.5f - r);
-    Vec3 axisLocal = ax == 0 ? Vec3{1, 0, 0} : ax == 1 ? Vec3{0, 1, 0} : Vec3{0, 0, 1};
-    Vec3 c = worldCenter();
-    Vec3 a = g.transformDirection(axisLocal).normalized();
-    Vec3 p0 = c - a * halfLen, p1 = c + a * halfLen;
+    const SolidShape shape = solidShape();
+    const float r = shape.radius;
+    const Vec3 p0 = shape.a, p1 = shape.b;
+    const Vec3 d = p1 - p0;
+    const float halfLen = d.length() * 0.5f;
+    const Vec3 a = halfLen > 0 ? d / (2 * halfLen) : gameObject().transformDirection(kAxes[std::clamp(direction, 0, 2)]);
 
     float best = std::numeric_limits<float>::infinity();
     // The cylinder part: solve in the plane perpendicular to the axis.

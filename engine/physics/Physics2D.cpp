@@ -9,22 +9,6 @@
 
 namespace engine {
 
-void Physics2D::ignoreLayerCollision(int a, int b, bool ignore) {
-    if (a < 0 || a > 31 || b < 0 || b > 31) return;
-    if (ignore) {
-        ignore_[a] |= 1u << b;
-        ignore_[b] |= 1u << a;
-    } else {
-        ignore_[a] &= ~(1u << b);
-        ignore_[b] &= ~(1u << a);
-    }
-}
-
-bool Physics2D::getIgnoreLayerCollision(int a, int b) const {
-    if (a < 0 || a > 31 || b < 0 || b > 31) return false;
-    return (ignore_[a] >> b) & 1u;
-}
-
 std::vector<Collider2D*> Physics2D::overlapPointAll(Vec2 p, int layerMask) const {
     std::vector<Collider2D*> hits;
     for (Collider2D* c : world_.kind<Collider2D>()) {
@@ -90,7 +74,7 @@ std::vector<Physics2D::Pair> Physics2D::touchingPairs() {
             if (b.body && b.body == a.body) continue;
             if (b.mover && j < i) continue;  // two movers: the pair was met from the first
             if (!a.c->isTrigger && !b.c->isTrigger) continue;
-            if (getIgnoreLayerCollision(a.c->gameObject().layer(), b.c->gameObject().layer())) continue;
+            if (layers_.ignored(a.c->gameObject().layer(), b.c->gameObject().layer())) continue;
             if (a.c->overlaps(*b.c)) pairs.push_back({a.c, b.c});
         }
     }
@@ -98,48 +82,22 @@ std::vector<Physics2D::Pair> Physics2D::touchingPairs() {
 }
 
 void Physics2D::deliver(const Pair& p, bool enter) {
-    Collider2D* a = p.a.get();
-    Collider2D* b = p.b.get();
-    if (!a || !b) return;
     auto send = [&](Collider2D& self, Collider2D& other) {
-        std::vector<GameObject*> targets{&self.gameObject()};
-        if (Rigidbody2D* body = self.attachedRigidbody(); body && &body->gameObject() != &self.gameObject())
-            targets.push_back(&body->gameObject());
-        Ref<Collider2D> keep(&other);
-        for (GameObject* t : targets) {
-            std::vector<Ref<Component>> comps;
-            for (auto& c : t->components()) comps.emplace_back(c.get());
-            for (auto& r : comps) {
-                Component* c = r.get();
-                if (!c || !c->isActiveAndEnabled() || !keep.get()) continue;
-                world_.guard(*c, enter ? "onTriggerEnter2D" : "onTriggerExit2D",
-                             [&] { enter ? c->onTriggerEnter2D(other) : c->onTriggerExit2D(other); });
-            }
-        }
+        Rigidbody2D* body = self.attachedRigidbody();
+        tellContact(world_, self, other, body ? &body->gameObject() : nullptr, enter ? "onTriggerEnter2D" : "onTriggerExit2D",
+                    [&](Component& c) { enter ? c.onTriggerEnter2D(other) : c.onTriggerExit2D(other); });
     };
-    send(*a, *b);
-    if ((a = p.a.get()) && (b = p.b.get())) send(*b, *a);
+    if (Collider2D *a = p.a.get(), *b = p.b.get(); a && b) send(*a, *b);
+    if (Collider2D *a = p.a.get(), *b = p.b.get(); a && b) send(*b, *a);
 }
 
 void Physics2D::findContacts() {
-    std::vector<Pair> entered, exited;
-    contacts_.update(touchingPairs(), entered, exited);
-    for (const Pair& p : exited) deliver(p, false);
     auto stillIn = [](Collider2D* c) {
         if (!c || !c->isActiveAndEnabled()) return false;
         Rigidbody2D* body = c->attachedRigidbody();
         return !body || body->takesPart();
     };
-    for (const Pair& p : entered) {
-        Collider2D* a = p.a.get();
-        Collider2D* b = p.b.get();
-        // An earlier callback of this step may have switched one of them off.
-        if (!stillIn(a) || !stillIn(b)) {
-            contacts_.forget(a, b);
-            continue;
-        }
-        deliver(p, true);
-    }
+    contacts_.report(touchingPairs(), stillIn, [this](const Pair& p, bool enter) { deliver(p, enter); });
 }
 
 void Physics2D::step(float dt) {

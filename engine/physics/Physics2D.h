@@ -40,8 +40,8 @@ public:
     Vec2 gravity{0, -9.81f};
 
     // The layer pair's colliders never touch (both orders).
-    void ignoreLayerCollision(int a, int b, bool ignore = true);
-    bool getIgnoreLayerCollision(int a, int b) const;
+    void ignoreLayerCollision(int a, int b, bool ignore = true) { layers_.ignore(a, b, ignore); }
+    bool getIgnoreLayerCollision(int a, int b) const { return layers_.ignored(a, b); }
 
     // The active, enabled collider under the world point on `layerMask`'s layers, the one
     // nearest the viewer (smallest z) when several are; null when none.
@@ -67,7 +67,7 @@ private:
 
     World& world_;
     ContactTracker<Collider2D> contacts_;
-    unsigned ignore_[32] = {};  // bit j of ignore_[i]: layers i and j never touch
+    LayerMatrix layers_;
 };
 
 }  // namespace engine
