@@ -23,21 +23,19 @@
 #include "game/platform/GPlaySkripta.h"
 #include "scenes/draw/Crtez.h"
 #include "scenes/draw/OkvirTeksta.h"
+#include "scenes/minigames/common/DeloviMiniIgara.h"
 #include "scenes/minigames/common/EkraniMiniIgara.h"
 #include "scenes/minigames/flappy/Flappy.h"
 #include "scenes/minigames/flappy/FlappyPokreti.h"
 #include "scenes/minigames/flappy/FlappySlike.h"
 #include "scenes/minigames/flappy/ZvuciLeta.h"
-#include "scenes/minigames/jump/JumpDelovi.h"
-#include "scenes/minigames/jump/JumpPokreti.h"
-#include "scenes/minigames/jump/JumpSlike.h"
 #include "scenes/services/Servisi.h"
 
 namespace scenes {
 
 using namespace crtez;
 using namespace flappy;
-using jump::slika;
+using miniigre::slika;
 
 namespace {
 
@@ -110,7 +108,7 @@ Bandera bandera(engine::Engine& e, engine::GameObject& sve, int i, float x) {
     auto& otvor = object(e, "Otvor", {0, kSredinaOtvora, 0}, &b);
     okidac(otvor, {0.25f, kOtvor, 1});
     auto& bombona = slika(e, "Bombona", &otvor, {0, 0, -0.05f}, flappy::bombona(i), kSlojBombona, 0);
-    bombona.addComponent<jump::Lebdenje>().visina = 0.06f;
+    bombona.addComponent<miniigre::Lebdenje>().visina = 0.06f;
     otvor.addComponent<CollTrigger>().Dete = &bombona;
     return {&b, &bombona};
 }
@@ -159,7 +157,7 @@ void buildFlappy(engine::Engine& e) {
     auto& broj = natpis(e, "Broj", &tabla, {0, -0.02f, -0.01f}, "0", 0.5f, boja(0xe0701c), "bold", kSlojHuda, 1);
     broj.outlineWidth = 0.03f;
     broj.outlineColor = boja(0xffffff);
-    auto& dugme = slika(e, "PauzaDugme", &hud, {2.2f, 4.4f, -0.1f}, jump::dugmePauza(), kSlojHuda, 2);
+    auto& dugme = slika(e, "PauzaDugme", &hud, {2.2f, 4.4f, -0.1f}, miniigre::dugmePauza(), kSlojHuda, 2);
     dugme.addComponent<engine::BoxCollider>().size = {0.84f, 0.84f, 0.2f};
     auto& maska = object(e, "GameMask", {2.2f, 4.4f, 0.1f}, &hud);
     maska.addComponent<engine::BoxCollider>().size = {1.4f, 1.4f, 0.1f};
@@ -176,7 +174,7 @@ void buildFlappy(engine::Engine& e) {
     okvirTeksta(uputstvo, 4.3f, 2);
     // The hand tapping the card's corner.
     auto& ruka = slika(e, "Ruka", &objasnjenje, {1.95f, 0.85f, -0.02f}, flappy::ruka(), kSlojHuda, 2);
-    ruka.addComponent<jump::Lebdenje>().visina = 0.08f;
+    ruka.addComponent<miniigre::Lebdenje>().visina = 0.08f;
 
     // The cat.
     auto& macka = object(e, "Ptica", {kPocetakX, kPocetakY, 0});

@@ -24,19 +24,18 @@
 #include "game/minigames/fooddrop/VockaAktivirana.h"
 #include "game/platform/GPlaySkripta.h"
 #include "scenes/draw/Crtez.h"
+#include "scenes/minigames/common/DeloviMiniIgara.h"
 #include "scenes/minigames/common/EkraniMiniIgara.h"
 #include "scenes/minigames/fooddrop/FoodDropSlike.h"
 #include "scenes/minigames/fooddrop/StreliceDrop.h"
 #include "scenes/minigames/fooddrop/ZvuciDropa.h"
-#include "scenes/minigames/jump/JumpDelovi.h"
-#include "scenes/minigames/jump/JumpSlike.h"
 #include "scenes/services/Servisi.h"
 
 namespace scenes {
 
 using namespace crtez;
 using namespace fooddrop;
-using jump::slika;
+using miniigre::slika;
 
 namespace {
 
@@ -105,7 +104,7 @@ Bazeni bazeni(engine::Engine& e) {
 // A panel at the top of the HUD: the label of interface entry `unos` and the number under it.
 engine::TextMesh& tabla(engine::Engine& e, const std::string& ime, engine::GameObject& hud, float x, const TekstTabela& tabela,
                         int unos, miniigre::Natpisi& natpisi, const char* imeBroja, const char* pocetni) {
-    auto& o = slika(e, ime, &hud, {x, kVisinaHuda, 0}, jump::tablaHuda(), 0, 8);
+    auto& o = slika(e, ime, &hud, {x, kVisinaHuda, 0}, miniigre::tablaHuda(), 0, 8);
     auto& t = natpis(e, "Oznaka", &o, {0, 0.15f, -0.01f}, "", 0.2f, boja(0x9a6a4a), "bold", 0, 9);
     miniigre::popuniNatpis(t, tabela, unos);
     natpisi.emplace_back(&t.gameObject(), unos);
@@ -169,7 +168,7 @@ void buildFoodDrop(engine::Engine& e) {
     hud.setLayer(kSlojInterfejs);
     auto& poeni = tabla(e, "TablaPoeni", hud, -1.55f, interfejs, kOznakaPoena, natpisi, "PoeniText", "0");
     auto& promasaji = tabla(e, "TablaPromasaja", hud, 0.6f, interfejs, kOznakaPromasaja, natpisi, "PromasheneText", "0/8");
-    auto& dugme = slika(e, "PauzaDugme", &hud, {2.2f, kVisinaHuda, -0.1f}, jump::dugmePauza(), 0, 10);
+    auto& dugme = slika(e, "PauzaDugme", &hud, {2.2f, kVisinaHuda, -0.1f}, miniigre::dugmePauza(), 0, 10);
     dugme.addComponent<engine::BoxCollider>().size = {0.84f, 0.84f, 0.2f};
     auto& pauseScript = pauza.koren->addComponent<PauseScript>();
     pauseScript.HUD = &hud;

@@ -1,5 +1,6 @@
 #pragma once
 // The jump scene builder's pieces (JumpScena.cpp puts them together).
+#include "scenes/minigames/common/DeloviMiniIgara.h"
 #include <string>
 #include <vector>
 
@@ -34,9 +35,7 @@ struct Nivo {
 };
 Nivo napraviNivo(engine::Engine& e, const ZvuciNestanka& z);
 
-// A picture object `ime` under `parent` showing `s`.
-engine::GameObject& slika(engine::Engine& e, const std::string& ime, engine::GameObject* parent, engine::Vec3 at,
-                          const GotovaSlika& s, int sortingLayer, int sortingOrder);
+using miniigre::slika;
 // A speech bubble in the world, `sirina` wide, with an empty text the reader fills.
 engine::TextMesh& oblacicSaveta(engine::Engine& e, const std::string& ime, engine::GameObject* parent, engine::Vec3 at,
                                 float sirina);

@@ -220,14 +220,6 @@ engine::GameObject& koska(engine::Engine& e, engine::GameObject& sve, engine::Ve
 
 }  // namespace
 
-engine::GameObject& slika(engine::Engine& e, const std::string& ime, engine::GameObject* parent, engine::Vec3 at,
-                          const GotovaSlika& s, int sortingLayer, int sortingOrder) {
-    auto& o = object(e, ime, at, parent);
-    if (parent) o.setLayer(parent->layer());
-    prikaziSliku(o, s, sortingLayer, sortingOrder);
-    return o;
-}
-
 engine::TextMesh& oblacicSaveta(engine::Engine& e, const std::string& ime, engine::GameObject* parent, engine::Vec3 at,
                                 float sirina) {
     auto& o = object(e, ime, at, parent);

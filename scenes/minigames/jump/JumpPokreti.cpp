@@ -24,18 +24,11 @@ void providnost(engine::Renderer* r, float a) {
     if (r) r->color = r->color.withAlpha(a);
 }
 
-// A phase in [0, 1) from where a piece stands: pieces side by side move out of step, and the
-// level's own draws from the random source stay the level's alone.
-float faza(const engine::GameObject& o) {
-    const engine::Vec3 p = o.position();
-    const float f = std::sin(p.x * 12.9898f + p.y * 78.233f) * 43758.5453f;
-    return f - std::floor(f);
-}
 }  // namespace
 
 void KretanjePoAnimaciji::onEnable() {
     // Pieces of one pattern swing out of step with each other.
-    if (auto* a = animator.get(); a && !a->currentState().empty()) a->play(a->currentState(), faza(gameObject()));
+    if (auto* a = animator.get(); a && !a->currentState().empty()) a->play(a->currentState(), miniigre::fazaPoMestu(gameObject()));
 }
 
 void KretanjePoAnimaciji::update() {
@@ -44,17 +37,6 @@ void KretanjePoAnimaciji::update() {
     if (!a || !dete) return;
     const float s = amplituda * std::sin(kDvaPi * a->normalizedTime());
     dete->setLocalPosition(uspravno ? engine::Vec3{0, s, 0} : engine::Vec3{s, 0, 0});
-}
-
-void Lebdenje::start() {
-    osnova_ = gameObject().localPosition().y;
-    faza_ = faza(gameObject()) * kDvaPi;
-}
-
-void Lebdenje::update() {
-    engine::Vec3 p = gameObject().localPosition();
-    p.y = osnova_ + visina * std::sin(float(time().time()) * brzina + faza_);
-    gameObject().setLocalPosition(p);
 }
 
 void Vrtnja::update() {

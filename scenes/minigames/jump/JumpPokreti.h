@@ -1,6 +1,7 @@
 #pragma once
 // The jump scene's own small behaviours: how its pieces move and look as the game's state
 // changes. None of them decides anything the game reads.
+#include "scenes/minigames/common/DeloviMiniIgara.h"
 #include <memory>
 #include <vector>
 
@@ -31,16 +32,7 @@ public:
     void update() override;
 };
 
-// A picture that floats gently up and down about where it was put.
-class Lebdenje : public engine::Component {
-public:
-    float visina = 0.05f, brzina = 3;
-    void start() override;
-    void update() override;
-
-private:
-    float osnova_ = 0, faza_ = 0;
-};
+using miniigre::Lebdenje;
 
 // Swaps a sprite between two pictures (a spinning propeller) or breathes its scale (a flame).
 class Vrtnja : public engine::Component {

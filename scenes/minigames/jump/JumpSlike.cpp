@@ -14,18 +14,14 @@
 namespace scenes::jump {
 
 using namespace crtez;
+using miniigre::jednom;
 namespace p = scenes::paleta;
 
 namespace {
 
-constexpr float kTacaka = 128;  // pixels a unit the pictures are drawn at (the screen shows 96)
 constexpr float kObris = 0.03f;
 const Color kLinija = p::kObris;
 
-template <class F>
-GotovaSlika jednom(float x0, float y0, float x1, float y1, F&& f) {
-    return nacrtajJednom(x0, y0, x1, y1, kTacaka, std::forward<F>(f));
-}
 
 // A rounded plank 0.86 wide with its top at +0.1: body, a shine along the top, a darker band below.
 void daska(engine::ShapeRenderer& r, Color c, float visina = 0.2f) {
@@ -541,23 +537,6 @@ const GotovaSlika& dugmeStrelica() {
         oblik(r, krug(0, 0, 0.56f), sjaj(-0.15f, 0.2f, 0.8f, boja(0xffffff, 0.75f), boja(0xfff1de, 0.55f)), kKremKuce, 0.04f);
         potez(r, krug(0, 0, 0.58f), kObrub.withAlpha(0.5f), 0.02f);
         strelica(r, 0.05f, 0, 180, 0.32f, boja(0xf29a4a));
-    });
-    return s;
-}
-
-const GotovaSlika& dugmePauza() {
-    static GotovaSlika s = jednom(-0.42f, -0.42f, 0.42f, 0.42f, [](engine::ShapeRenderer& r) {
-        ispuna(r, krug(0, -0.04f, 0.38f), boja(0x2a1a40, 0.2f));
-        oblik(r, krug(0, 0, 0.36f), sjaj(-0.1f, 0.14f, 0.55f, boja(0xffc98a), boja(0xf29a4a)), kKremKuce, 0.045f);
-        for (float x : {-0.09f, 0.09f}) oblik(r, kutija(x - 0.05f, -0.15f, x + 0.05f, 0.15f, 0.03f), boja(0xffffff), kObrub, 0.02f);
-    });
-    return s;
-}
-
-const GotovaSlika& tablaHuda() {
-    static GotovaSlika s = jednom(-1.05f, -0.34f, 1.05f, 0.34f, [](engine::ShapeRenderer& r) {
-        ispuna(r, kutija(-1.0f, -0.33f, 1.0f, 0.27f, 0.3f), boja(0x2a1a40, 0.18f));
-        oblik(r, kutija(-1.0f, -0.3f, 1.0f, 0.3f, 0.3f), uspravno(-0.3f, boja(0xfff1de, 0.92f), 0.3f, boja(0xfffaf2, 0.95f)), kObrub, 0.035f);
     });
     return s;
 }

@@ -3,6 +3,7 @@
 // poses, every kind of platform, the items and the monster, the effects the cat wears, and the
 // background's hills, clouds and stars. Units are world units; every picture is centred on its
 // object's origin unless said otherwise. Each is made once per process and shared.
+#include "scenes/minigames/common/DeloviMiniIgara.h"
 #include "scenes/draw/GotovaSlika.h"
 
 namespace scenes::jump {
@@ -52,7 +53,7 @@ const GotovaSlika& sunce();
 // The HUD's pieces: an arrow button (pointing left; flip it for right), the pause button, the
 // score panel behind a number.
 const GotovaSlika& dugmeStrelica();
-const GotovaSlika& dugmePauza();
-const GotovaSlika& tablaHuda();
+using miniigre::dugmePauza;
+using miniigre::tablaHuda;
 
 }  // namespace scenes::jump

@@ -22,8 +22,8 @@
 #include "game/platform/GPlaySkripta.h"
 #include "game/start/ZvuciMaster.h"
 #include "scenes/draw/Crtez.h"
+#include "scenes/minigames/common/DeloviMiniIgara.h"
 #include "scenes/minigames/common/EkraniMiniIgara.h"
-#include "scenes/minigames/jump/JumpDelovi.h"
 #include "scenes/minigames/jump/JumpSlike.h"
 #include "scenes/minigames/mastermind/Mastermind.h"
 #include "scenes/minigames/mastermind/MastermindSlike.h"
@@ -35,7 +35,7 @@ namespace scenes {
 
 using namespace crtez;
 using namespace mastermind;
-using jump::slika;
+using miniigre::slika;
 
 namespace {
 

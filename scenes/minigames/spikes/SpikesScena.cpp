@@ -26,9 +26,8 @@
 #include "game/minigames/spikes/menjanjePozadinePrepreka.h"
 #include "game/platform/GPlaySkripta.h"
 #include "scenes/draw/Crtez.h"
+#include "scenes/minigames/common/DeloviMiniIgara.h"
 #include "scenes/minigames/common/EkraniMiniIgara.h"
-#include "scenes/minigames/jump/JumpDelovi.h"
-#include "scenes/minigames/jump/JumpSlike.h"
 #include "scenes/minigames/spikes/Spikes.h"
 #include "scenes/minigames/spikes/SpikesPokreti.h"
 #include "scenes/minigames/spikes/SpikesSlike.h"
@@ -64,7 +63,7 @@ std::vector<Color> bojePrepreka(const std::vector<Color>& nebo) {
 }
 
 // A picture object, as the jump game's pieces are made.
-using jump::slika;
+using miniigre::slika;
 
 engine::AudioSource& izvor(engine::GameObject& o, std::shared_ptr<const engine::AudioClip> clip) {
     auto& s = o.addComponent<engine::AudioSource>();
@@ -235,7 +234,7 @@ void buildCatSpikes(engine::Engine& e) {
     // The HUD: the pause button; and the instructions until the first tap.
     auto& hud = object(e, "HUD");
     hud.setLayer(kSlojInterfejs);
-    auto& dugme = slika(e, "PauzaDugme", &hud, {1.7f, 3.45f, -0.1f}, jump::dugmePauza(), 0, 10);
+    auto& dugme = slika(e, "PauzaDugme", &hud, {1.7f, 3.45f, -0.1f}, miniigre::dugmePauza(), 0, 10);
     dugme.addComponent<engine::BoxCollider>().size = {0.84f, 0.84f, 0.2f};
     auto& pauseScript = pauza.koren->addComponent<PauseScript>();
     pauseScript.HUD = &hud;

@@ -5,23 +5,20 @@
 
 #include "engine/render/ShapeRenderer.h"
 #include "scenes/draw/Crtez.h"
+#include "scenes/minigames/common/DeloviMiniIgara.h"
 #include "scenes/main/cat/MackaBoje.h"
 
 namespace scenes::spikes {
 
 using namespace crtez;
+using miniigre::jednom;
 namespace p = scenes::paleta;
 
 namespace {
 
-constexpr float kTacaka = 128;  // pixels a unit the pictures are drawn at (the screen shows 96)
 constexpr float kObris = 0.03f;
 const Color kLinija = p::kObris;
 
-template <class F>
-GotovaSlika jednom(float x0, float y0, float x1, float y1, F&& f, float tacaka = kTacaka) {
-    return nacrtajJednom(x0, y0, x1, y1, tacaka, std::forward<F>(f));
-}
 
 void oko(engine::ShapeRenderer& r, float x, float y, float rx, float ry) {
     oblik(r, elipsa(x, y, rx, ry), boja(0xffffff), kLinija, 0.018f);
