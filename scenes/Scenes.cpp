@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "scenes/dev/Probe.h"
 #include "scenes/minigames/jump/Jump.h"
+#include "scenes/minigames/watchout/WatchOut.h"
 #include "scenes/rooms/Sobe.h"
 
 namespace scenes {
@@ -16,6 +17,7 @@ void registerAll(engine::Engine& e) {
     e.scenes().add("tekstovi", buildTekstovi);
     // Mini-games.
     e.scenes().add("jump", buildJump);
+    e.scenes().add("watchOut", buildWatchOut);
 }
 
 void registerDev(engine::Engine& e) {
