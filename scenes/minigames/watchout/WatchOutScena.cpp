@@ -25,6 +25,7 @@
 #include "game/platform/GPlaySkripta.h"
 #include "scenes/draw/Crtez.h"
 #include "scenes/minigames/common/EkraniMiniIgara.h"
+#include "scenes/minigames/jump/JumpDelovi.h"
 #include "scenes/minigames/jump/JumpSlike.h"
 #include "scenes/minigames/watchout/TipkeStrana.h"
 #include "scenes/minigames/watchout/Trkac.h"
@@ -49,13 +50,8 @@ constexpr std::array<Color, KontrolaWatchOut::kBoja> kBoje{
     boja(0x9ed98f), boja(0x8ccbed), boja(0xc3a8ec), boja(0xf7b58c),
     boja(0xf3da6a), boja(0xf3a0bf), boja(0x7fd1c4), boja(0xe2c491)};
 
-engine::GameObject& slika(engine::Engine& e, const std::string& ime, engine::GameObject* parent, engine::Vec3 at,
-                          const GotovaSlika& s, int sortingLayer, int sortingOrder) {
-    auto& o = object(e, ime, at, parent);
-    if (parent) o.setLayer(parent->layer());
-    prikaziSliku(o, s, sortingLayer, sortingOrder);
-    return o;
-}
+// Pictures go up as the jump game's do.
+using jump::slika;
 
 engine::AudioSource& izvor(engine::GameObject& o, std::shared_ptr<const engine::AudioClip> clip) {
     auto& s = o.addComponent<engine::AudioSource>();
