@@ -49,6 +49,9 @@ public:
     bool getKeyUp(Key k) const { return k != Key::None && keyUp_[int(k)]; }
     // The Android back key: Escape (and Backspace on the desktop) released this frame.
     bool backReleased() const { return getKeyUp(Key::Escape) || getKeyUp(Key::Backspace); }
+    // A screen that acted on the back key takes it: the rest of the frame sees no back key, so
+    // the press that closes a pause card does not pause the game under it again.
+    void useBack() { keyUp_[int(Key::Escape)] = keyUp_[int(Key::Backspace)] = false; }
 
     int screenWidth() const { return width_; }
     int screenHeight() const { return height_; }

@@ -37,6 +37,8 @@ public:
         }
     }
     // Whether it takes part in the step: enabled, on an active object.
+    // A body makes sure the physics service is there to step it (the service is made on first use).
+    void awake() override;
     bool takesPart() const { return isActiveAndEnabled(); }
 
 private:

@@ -26,6 +26,8 @@ public:
     // Adds an impulse (a change of velocity times mass; the mass is 1).
     void addImpulse(Vec2 impulse) { velocity = velocity + impulse; }
     // Whether it takes part in the step: simulated, enabled, on an active object.
+    // A body makes sure the physics service is there to step it (the service is made on first use).
+    void awake() override;
     bool takesPart() const { return simulated && isActiveAndEnabled(); }
 
     // How far the last step moved it (the 2D world's contacts sweep over it).

@@ -5,6 +5,7 @@
 
 class DestroyEffect : public engine::Component {
 public:
+    PURR_CLONEABLE(DestroyEffect)
     static inline bool emituj = true;
     static void resetStatics() { emituj = true; }
 

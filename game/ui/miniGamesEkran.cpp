@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/input/Input.h"
+#include "game/minigames/mastermind/PocetniMastermind.h"
 #include "game/pet/KontrolaMacke.h"
 #include "game/platform/GPlaySkripta.h"
 #include "game/platform/Komunikacija.h"
@@ -128,6 +129,8 @@ void miniGamesEkran::tap(const std::string& dugme) {
         if (Komunikacija* k = kom.get()) k->FlurryDogadjaj(igra.dogadjaj);
         klik();
         if (*igra.log) log().info(igra.log);
+        // The code-breaking game opens on its menu, not as a restart from within it.
+        if (igra.scena == std::string_view("7Mastermind")) PocetniMastermind::IzMastermind = false;
         // Opening a game: the game's own start counts the opening for its achievement.
         engine().scenes().load(igra.scena);
         return;

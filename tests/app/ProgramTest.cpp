@@ -250,6 +250,25 @@ TEST(Program, TheMenusWalkOpensAndClosesEveryScreenWithoutAnError) {
     EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
+// From the house's mini-games screen into the code-breaking game: the first visit's how-to, a
+// game won on the sixth line under a fixed seed, its win panel's Exit back to the house, and a
+// second visit that opens on the game's menu (the walk's taps fail if a screen is not there).
+TEST(Program, TheCodeBreakerWalkWinsAGameAndComesBackToTheHouse) {
+    support::TempDir d{"purr-app"};
+    auto r = runDocScript("mastermind.script", d, {"--no-ads", "--seed", "1"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::ifstream logFile(d.path() / "log.txt");
+    std::string log((std::istreambuf_iterator<char>(logFile)), {});
+    EXPECT_NE(log.find("pogodjenih i mesta i znaka : 4    a pogodjenih samo znaka : 0"), std::string::npos);
+    EXPECT_NE(log.find("Skor za SkorZaMastermind je:  102"), std::string::npos);
+    EXPECT_EQ(lineOf(r.out, "pobede"), "pobede\tint\t1");
+    EXPECT_EQ(lineOf(r.out, "skor"), "skor\tint\t102");  // the streak goes on into the next game
+    EXPECT_EQ(lineOf(r.out, "MasterPrvi"), "MasterPrvi\tstring\taa");
+    EXPECT_EQ(lineOf(r.out, "high"), "");  // a win stores no best
+    auto problems = problemsIn(d.path() / "log.txt");
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
 TEST(Program, AWalkThroughEveryRoomLogsNoError) {
     support::TempDir d{"purr-app"};
     auto r = runDocScript("rooms.script", d, {"--no-ads"});
@@ -496,6 +515,61 @@ TEST(Program, TheJumpWalkOpensTheGameFromTheHouseClimbsASeededLevelAndGoesBack) 
     EXPECT_NE(log.find("brojPaljenjajump 1"), std::string::npos);  // opened from the mini-games screen
     EXPECT_NE(log.find("Pauzirano"), std::string::npos);
     EXPECT_NE(log.find("Da li se vracam iz MINI IGRICA True"), std::string::npos);  // the house opened the mini-games
+    auto problems = problemsIn(d.path() / "log.txt");
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+TEST(Program, TheSpikesWalkOpensTheGameFromTheHouseBouncesBetweenTheWallsAndGoesBack) {
+    support::TempDir d{"purr-app"};
+    auto r = runDocScript("spikes.script", d, {"--seed", "32"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    // The steady beat passes this seed's spikes for a while: past the first colour step.
+    const std::string najbolji = lineOf(r.out, "score");
+    ASSERT_FALSE(najbolji.empty());
+    const int skor = std::stoi(najbolji.substr(najbolji.rfind('\t') + 1));
+    EXPECT_GE(skor, 5) << najbolji;
+    EXPECT_EQ(lineOf(r.out, "trenutniSkor"), "trenutniSkor\tint\t" + std::to_string(skor));
+    std::ifstream logFile(d.path() / "log.txt");
+    std::string log((std::istreambuf_iterator<char>(logFile)), {});
+    EXPECT_NE(log.find("brojPaljenjaspikes 1"), std::string::npos);  // opened from the mini-games screen
+    EXPECT_NE(log.find("Skor za ScorezaCatSpikes je:  " + std::to_string(skor)), std::string::npos);
+    EXPECT_NE(log.find("Da li se vracam iz MINI IGRICA True"), std::string::npos);  // the house opened the mini-games
+    auto problems = problemsIn(d.path() / "log.txt");
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+TEST(Program, TheTicTacToeWalkPlaysASeededGameToItsResultAndGoesBackToTheHouse) {
+    support::TempDir d{"purr-app"};
+    auto r = runDocScript("tictactoe.script", d, {"--seed", "1"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    // The seeded game ends in the player's win at Easy; the keyboard's mark starts a second board.
+    EXPECT_EQ(lineOf(r.out, "brojPobedaX"), "brojPobedaX\tint\t1");
+    EXPECT_EQ(lineOf(r.out, "brojPobedaXEasy"), "brojPobedaXEasy\tint\t1");
+    EXPECT_EQ(lineOf(r.out, "brojPobedaO"), "brojPobedaO\tint\t0");
+    EXPECT_EQ(lineOf(r.out, "brojTicTac"), "brojTicTac\tint\t1");
+    EXPECT_EQ(lineOf(r.out, "IksOksTema"), "IksOksTema\tint\t3");
+    std::ifstream logFile(d.path() / "log.txt");
+    std::string log((std::istreambuf_iterator<char>(logFile)), {});
+    EXPECT_NE(log.find("brojPaljenjaxo 1"), std::string::npos);  // opened from the mini-games screen
+    EXPECT_NE(log.find("Da li se vracam iz MINI IGRICA True"), std::string::npos);
+    auto problems = problemsIn(d.path() / "log.txt");
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+TEST(Program, TheFoodDropWalkOpensTheGameFromTheHousePlaysItOutAndGoesBack) {
+    support::TempDir d{"purr-app"};
+    auto r = runDocScript("fooddrop.script", d, {"--seed", "1"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(lineOf(r.out, "FoodStart"), "FoodStart\tint\t1");
+    const std::string najbolji = lineOf(r.out, "HighScoreVocke");
+    ASSERT_FALSE(najbolji.empty());
+    EXPECT_GE(std::stoi(najbolji.substr(najbolji.rfind('\t') + 1)), 3) << najbolji;  // the held lanes catch some
+    std::ifstream logFile(d.path() / "log.txt");
+    std::string log((std::istreambuf_iterator<char>(logFile)), {});
+    EXPECT_NE(log.find("brojPaljenjafood 1"), std::string::npos);
+    EXPECT_NE(log.find("majmun pojeo vocku"), std::string::npos);
+    EXPECT_NE(log.find(" Skor za SkorZaFoodDrop je:  "), std::string::npos);  // the game ended and sent its best
+    EXPECT_NE(log.find("Da li se vracam iz MINI IGRICA True"), std::string::npos);  // back in the house's mini-games
     auto problems = problemsIn(d.path() / "log.txt");
     EXPECT_TRUE(problems.empty()) << problems.front();
 }

@@ -12,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/Rigidbody2D.h"
 
 using namespace engine;
 
@@ -102,6 +103,17 @@ TEST_F(Solid, BodiesFallAndTakeForcesImpulsesAndDragAtEachFixedStep) {
     EXPECT_NEAR(heavy.gameObject().position().x, 2 * 0.2f, 1e-5);
     EXPECT_NEAR(heavy.gameObject().position().z, 1.0f * 0.2f, 1e-5);
     EXPECT_NEAR(slowed.velocity.x, std::pow(1 / 1.02f, 10), 1e-5);
+}
+
+TEST(SolidService, ABodyInASceneThatNeverAskedForPhysicsIsStillStepped) {
+    // Nothing in either scene asks for the physics service before its body comes.
+    Engine a, b;
+    auto& solid = a.createObject("Item").addComponent<Rigidbody>();
+    auto& flat = b.createObject("Flat").addComponent<Rigidbody2D>();
+    for (Engine* e : {&a, &b})
+        for (int i = 0; i < 2; ++i) e->step(Time::fixedDeltaTime);
+    EXPECT_LT(solid.gameObject().position().y, 0);
+    EXPECT_LT(flat.gameObject().position().y, 0);
 }
 
 TEST_F(Solid, ACollisionCarriesTheOthersNameAndTagToBothSidesOnceAndEndsWhenTheyPart) {

@@ -1,9 +1,14 @@
 #include "support/GameStatics.h"
 
 #include "game/helpers/SortingSlojevi.h"
+#include "game/minigames/fooddrop/ImpactVocke.h"
 #include "game/minigames/jump/HolderPrekidaciPlatforme.h"
 #include "game/minigames/jump/Pudla.h"
 #include "game/minigames/jump/SveKoske.h"
+#include "game/minigames/spikes/KontrolaRibe.h"
+#include "game/minigames/spikes/PreprekeLevoDesno.h"
+#include "game/minigames/spikes/menjanjePozadineKamere.h"
+#include "game/minigames/mastermind/PocetniMastermind.h"
 #include "game/pet/KontrolaEnergija.h"
 #include "game/pet/KontrolaMacke.h"
 #include "game/helpers/DebugText.h"
@@ -44,6 +49,14 @@ void resetGameStatics() {
     Pudla::resetStatics();
     HolderPrekidaciPlatforme::resetStatics();
     SveKoske::resetStatics();
+    // Cat vs Spikes.
+    KontrolaRibe::resetStatics();
+    PreprekeLevoDesno::resetStatics();
+    menjanjePozadineKamere::resetStatics();
+    // The code-breaking game.
+    PocetniMastermind::resetStatics();
+    // The food-drop game.
+    ImpactVocke::resetStatics();
     // A look a test gave the tap meter; the single-instance pointers follow their objects.
     CheckTouch::ChestTouchPrefab = nullptr;
 }

@@ -15,6 +15,7 @@ void PauseScript::Resume() {
 void PauseScript::update() {
     const auto d = dodir_.procitaj(engine(), HudCamera.get(), kDomet);
     if (d.nazad) {
+        input().useBack();
         if (Komunikacija::Chartboost) IzMiniIgre::skloniReklamu(engine());
         else Resume();
         return;

@@ -10,6 +10,7 @@
 void PauzaJump::update() {
     const auto d = dodir_.procitaj(engine(), HudCamera.get(), DodirEkrana::kBezGranice);
     if (d.nazad) {
+        input().useBack();
         // Under a full-screen ad the back key belongs to the ad, as everywhere in the mini-games.
         if (Komunikacija::Chartboost) {
             IzMiniIgre::skloniReklamu(engine());

@@ -59,8 +59,7 @@ void KontrolaWatchOut::start() {
 void KontrolaWatchOut::update() {
     if (Komunikacija::Chartboost) return;
     auto& in = input();
-    // The back key that just closed the pause screen is the pause screen's, not a new pause.
-    if (in.backReleased() && !pauzirano() && !pauzaNaKrajuKadra_ && !aktivan(KrajEkran)) palimPauzu();
+    if (in.backReleased() && !pauzirano() && !aktivan(KrajEkran)) palimPauzu();
     if (in.getMouseButtonDown(0) && !Kraj && !pauzirano()) {
         const std::string ime = DodirEkrana::pogodi(engine(), HudCamera.get(), DodirEkrana::kBezGranice);
         if (ime == "PauzaDugme") {
@@ -81,8 +80,6 @@ void KontrolaWatchOut::update() {
         pomeri(LevoVeliki ? Levo.get() : Desno.get(), LevoVeliki ? kDaleko : -kDaleko, korak);
     }
 }
-
-void KontrolaWatchOut::lateUpdate() { pauzaNaKrajuKadra_ = pauzirano(); }
 
 void KontrolaWatchOut::pomeri(engine::GameObject* nosac, float cilj, float korak) {
     if (!nosac) return;

@@ -55,7 +55,6 @@ public:
     KontrolaWatchOut();
     void start() override;
     void update() override;
-    void lateUpdate() override;
     void onApplicationPause(bool paused) override;
 
     void Poginuo();
@@ -80,5 +79,4 @@ private:
     engine::Routine proveriSkok();
     engine::Routine nova();
     engine::Routine pokaziKraj();
-    bool pauzaNaKrajuKadra_ = false;  // the pause screen was up when the last frame ended
 };

@@ -33,8 +33,7 @@ void ObjasnjenjeWatch::update() {
     if (Komunikacija::Chartboost) return;
     auto& in = input();
     KontrolaWatchOut* k = kontrola.get();
-    // The back key that just closed the pause screen does not open it again.
-    if (in.backReleased() && k && !pauzirano() && !pauzaNaKrajuKadra_) k->palimPauzu();
+    if (in.backReleased() && k) k->palimPauzu();
     if (in.getMouseButtonDown(0)) pritisakUPauzi_ = pauzirano();
     if (!in.getMouseButtonUp(0)) return;
     // A touch on the pause screen is its own: it neither turns a panel nor starts the game.
@@ -55,8 +54,6 @@ void ObjasnjenjeWatch::update() {
         ugasi();
     }
 }
-
-void ObjasnjenjeWatch::lateUpdate() { pauzaNaKrajuKadra_ = pauzirano(); }
 
 void ObjasnjenjeWatch::ugasi() {
     log().info("****** GASIM TAP ********");

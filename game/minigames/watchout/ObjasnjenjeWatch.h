@@ -20,11 +20,9 @@ public:
 
     void start() override;
     void update() override;
-    void lateUpdate() override;
 
 private:
     void ugasi();
     bool pauzirano() const;
     bool pritisakUPauzi_ = false;     // the touch began on the pause screen
-    bool pauzaNaKrajuKadra_ = false;  // the pause screen was up when the last frame ended
 };

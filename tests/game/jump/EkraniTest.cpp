@@ -192,6 +192,17 @@ TEST_F(JumpEkrani, ThePauseButtonPausesAndTheJumpPauseScreenLeadsBackOnOrOut) {
     EXPECT_EQ(sl.most->count("Reklame \"KrajMiniIgrice\""), 0);
 }
 
+TEST_F(JumpEkrani, TheBackKeyPausesAndTheNextOneResumesWithoutPausingAgain) {
+    ASSERT_TRUE(s.drive.key("back"));
+    EXPECT_TRUE(e.findAny("PauzaEkran")->activeSelf());
+    ASSERT_TRUE(s.drive.key("back"));
+    s.drive.frames(2);
+    EXPECT_FALSE(e.findAny("PauzaEkran")->activeSelf());
+    EXPECT_EQ(e.time().timeScale(), 1);
+    EXPECT_FALSE(Pudla::Mrtav);
+    EXPECT_EQ(e.log().count("Pauzirano"), 1u);
+}
+
 TEST_F(JumpEkrani, QuittingFromTheJumpPauseScreenGoesToTheHouseOnTheWayBack) {
     ASSERT_TRUE(s.drive.tap("PauzaDugme"));
     ASSERT_TRUE(s.drive.tap("Quit"));
