@@ -77,4 +77,41 @@ void everyRoom(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_MainSceneFrame)->Apply(everyRoom)->Unit(benchmark::kMillisecond);
 
+// A frame where nothing but the cat moves (args: room, width, height): the whole cat steps a
+// little to and fro between frames and nothing else runs, so the frame costs what drawing the
+// cat again (and whatever stands in front of it) costs.
+void BM_MainSceneCatOnly(benchmark::State& state) {
+    engine::Engine e;
+    engine::SceneRenderer renderer(e);
+    renderer.attach();
+    prepare(e, int(state.range(1)), int(state.range(2)));
+    auto* glavni = e.findObjectOfType<glavniEkran>();
+    if (!glavni || !glavni->MackaCela) {
+        state.SkipWithError("the main scene has no cat");
+        return;
+    }
+    glavni->UkljuciSobu(int(state.range(0)));
+    for (int i = 0; i < 60; ++i) {
+        e.step(1.0f / 60);
+        renderer.renderFrame();
+    }
+    engine::GameObject& cat = *glavni->MackaCela;
+    const engine::Vec3 at = cat.position();
+    int frame = 0;
+    double redrawn = 0;
+    for (auto _ : state) {
+        cat.setPosition({at.x + 0.02f * float(frame++ % 2), at.y, at.z});
+        const engine::Image& img = renderer.renderFrame();
+        benchmark::DoNotOptimize(img.data());
+        redrawn += renderer.lastRedrawCount();
+    }
+    state.counters["drawn"] = renderer.lastDrawCount();
+    state.counters["redrawn"] = redrawn / double(state.iterations());
+}
+BENCHMARK(BM_MainSceneCatOnly)
+    ->ArgNames({"room", "w", "h"})
+    ->Args({0, 540, 960})
+    ->Args({0, 1080, 1920})
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace

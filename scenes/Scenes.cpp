@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "scenes/dev/Probe.h"
+#include "scenes/minigames/flappy/Flappy.h"
 #include "scenes/minigames/fooddrop/FoodDrop.h"
 #include "scenes/minigames/jump/Jump.h"
 #include "scenes/minigames/spikes/Spikes.h"
@@ -21,6 +22,7 @@ void registerAll(engine::Engine& e) {
     e.scenes().add("tekstovi", buildTekstovi);
     // Mini-games.
     e.scenes().add("jump", buildJump);
+    e.scenes().add("flappy", buildFlappy);
     e.scenes().add("CatSpikes", buildCatSpikes);
     e.scenes().add("7Mastermind", buildMastermind);
     e.scenes().add("8IksOks", buildIksOks);

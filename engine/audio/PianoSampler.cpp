@@ -17,6 +17,9 @@ constexpr double kReleaseTail = 0.45;
 // How long the fundamental rings: about 4 s in the bass down to under a second at the top.
 double ringTime(int midi) { return std::clamp(3.2 * std::pow(2.0, -(midi - 48) / 24.0), 0.5, 6.0); }
 
+// How long a note is held before it is damped when left to ring out.
+double heldFor(int midi) { return std::clamp(ringTime(midi) * 1.3, 1.2, 4.0) - kReleaseTail; }
+
 }  // namespace
 
 PianoSampler::PianoSampler(int sampleRate) : rate_(sampleRate > 0 ? sampleRate : 44100) {}
@@ -27,11 +30,20 @@ std::shared_ptr<const AudioClip> PianoSampler::note(int midi) {
     if (midi < kLowestNote || midi > kHighestNote) return nullptr;
     auto it = notes_.find(midi);
     if (it != notes_.end()) return it->second;
-    double length = std::clamp(ringTime(midi) * 1.3, 1.2, 4.0);
-    Synth::Signal s = render(midi, length - kReleaseTail, 0.8f);
+    Synth::Signal s = render(midi, heldFor(midi), 0.8f);
     auto clip = std::make_shared<const AudioClip>("piano" + std::to_string(midi), rate_, 1, std::move(s));
     notes_.emplace(midi, clip);
     return clip;
+}
+
+std::shared_ptr<const AudioClip> PianoSampler::laterNote(int midi) const {
+    if (midi < kLowestNote || midi > kHighestNote) return nullptr;
+    const double held = heldFor(midi);
+    const int64_t frames = int64_t(size_t(held * rate_) + size_t(kReleaseTail * rate_));
+    const int rate = rate_;
+    std::string name = "piano" + std::to_string(midi);
+    auto make = [rate, midi, held, name] { return AudioClip::make(name, rate, 1, PianoSampler(rate).render(midi, held, 0.8f)); };
+    return AudioClip::later(std::move(name), rate, 1, std::move(make), frames);
 }
 
 Synth::Signal PianoSampler::render(int midi, double heldSeconds, float velocity) const {

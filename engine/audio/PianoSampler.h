@@ -30,6 +30,9 @@ public:
     static double frequency(int midi);
     // The note left to ring out (about 1.2 s high up to 4 s low); null outside the note range.
     std::shared_ptr<const AudioClip> note(int midi);
+    // The same note as a later clip, held as 16-bit, its length known at once: made when first
+    // needed (see AudioClip::later), so a keyboard can be built without making its notes.
+    std::shared_ptr<const AudioClip> laterNote(int midi) const;
     // One note held for `heldSeconds` and then damped; empty outside the note range.
     Synth::Signal render(int midi, double heldSeconds, float velocity = 0.8f) const;
     // The notes one after another, each held for its time and ringing into the next.

@@ -2,9 +2,14 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
+#include <cstdint>
 #include <iterator>
 #include <list>
 #include <map>
@@ -24,11 +29,61 @@ struct FontCloser {
 };
 using FontPtr = std::unique_ptr<TTF_Font, FontCloser>;
 
+// A font file mapped into memory, read-only: only the parts the font engine reads take memory
+// (a large face of which a few glyphs are drawn costs those glyphs' pages, not the whole file).
+class MappedFile {
+public:
+    MappedFile() = default;
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile() {
+        if (data_) munmap(data_, size_);
+    }
+    // False with the reason in `why` when the file cannot be opened or mapped (an empty file
+    // maps to nothing, with no reason).
+    bool open(const std::filesystem::path& file, std::string& why) {
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            why = std::generic_category().message(errno);
+            return false;
+        }
+        struct stat st {};
+        bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+        if (!ok) why = "not a regular file";
+        if (ok && st.st_size > 0) {
+            void* p = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (p == MAP_FAILED) {
+                why = std::generic_category().message(errno);
+                ok = false;
+            } else {
+                data_ = p;
+                size_ = size_t(st.st_size);
+            }
+        }
+        ::close(fd);
+        return ok;
+    }
+    const uint8_t* data() const { return static_cast<const uint8_t*>(data_); }
+    size_t size() const { return size_; }
+
+private:
+    void* data_ = nullptr;
+    size_t size_ = 0;
+};
+
 struct Face {
     std::string name;
     std::string origin;
-    std::vector<uint8_t> bytes;  // SDL_ttf reads glyphs from here for as long as the face is open
+    // SDL_ttf reads glyphs from one of these for as long as the face is open: the bytes it
+    // was given, or its file mapped.
+    std::vector<uint8_t> bytes;
+    MappedFile mapped;
+    std::filesystem::path file;  // a face opened on first use: its file
+    bool opened = false;         // its file was looked at (with or without success)
     FontPtr probe;               // opened once to answer "has this glyph?"
+
+    const uint8_t* data() const { return bytes.empty() ? mapped.data() : bytes.data(); }
+    size_t size() const { return bytes.empty() ? mapped.size() : bytes.size(); }
 };
 
 // Sizes and outlines in use at once stay few (a handful of text sizes per screen), so a small
@@ -71,13 +126,55 @@ struct FontLibrary::Impl {
     std::map<OpenKey, std::pair<FontPtr, std::list<OpenKey>::iterator>> open;
 
     FontPtr openFace(const Face& f, int size) const {
-        SDL_RWops* rw = SDL_RWFromConstMem(f.bytes.data(), int(f.bytes.size()));
+        if (f.size() == 0 || f.size() > size_t(INT32_MAX)) return nullptr;
+        SDL_RWops* rw = SDL_RWFromConstMem(f.data(), int(f.size()));
         if (!rw) return nullptr;
         return FontPtr(TTF_OpenFontRW(rw, 1, size));
     }
 
-    TTF_Font* font(FaceId id, int size, int outline) {
+    // Maps a face's file and opens its probe; false (with the reason logged) when that fails.
+    bool load(Face& f, Log* log) const {
+        std::string why;
+        if (!f.mapped.open(f.file, why)) {
+            if (log) log->error("Fonts: cannot read font file " + f.file.string() + " for '" + f.name + "': " + why);
+            return false;
+        }
+        return probe(f, log);
+    }
+
+    // Opens the probe of a face whose bytes are at hand; false (with the reason logged) when
+    // they are not a font.
+    bool probe(Face& f, Log* log) const {
+        if (f.size() == 0) {
+            if (log) log->error("Fonts: " + f.origin + " is empty, not a font (wanted for '" + f.name + "')");
+            return false;
+        }
+        f.probe = openFace(f, 16);
+        if (!f.probe) {
+            if (log) log->error("Fonts: " + f.origin + " is not a usable font (wanted for '" + f.name + "'): " + TTF_GetError());
+            return false;
+        }
+        return true;
+    }
+
+    void add(std::unique_ptr<Face> f) {
+        names[f->name] = FaceId(faces.size());
+        faces.push_back(std::move(f));
+    }
+
+    // The face, its file read on first use; null when it cannot be used.
+    Face* ready(FaceId id, Log* log) {
         if (id < 0 || size_t(id) >= faces.size()) return nullptr;
+        Face& f = *faces[size_t(id)];
+        if (!f.opened) {
+            f.opened = true;
+            if (!load(f, log)) f.probe.reset();
+        }
+        return f.probe ? &f : nullptr;
+    }
+
+    TTF_Font* font(FaceId id, int size, int outline, Log* log) {
+        if (!ready(id, log)) return nullptr;
         OpenKey key{id, size, outline};
         auto it = open.find(key);
         if (it != open.end()) {
@@ -103,7 +200,7 @@ struct FontLibrary::Impl {
 
 std::vector<std::filesystem::path> FontLibrary::defaultSearchDirs() {
     return {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/tlwg", "/usr/share/fonts/truetype/kacst",
-            "/usr/share/fonts", "/usr/local/share/fonts"};
+            "/usr/share/fonts/truetype/wqy", "/usr/share/fonts", "/usr/local/share/fonts"};
 }
 
 FontLibrary::FontLibrary(Log* log) : impl_(std::make_unique<Impl>()), log_(log) {
@@ -122,13 +219,27 @@ FontLibrary::~FontLibrary() {
 }
 
 bool FontLibrary::addFont(const std::string& name, const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        if (log_) log_->error("Fonts: cannot read font file " + file.string() + " for '" + name + "'");
+    if (!impl_->ttfReady) {
+        if (log_) log_->error("Fonts: cannot add '" + name + "': the font engine is not running");
         return false;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return addFont(name, std::move(bytes), file.string());
+    auto face = std::make_unique<Face>();
+    face->name = name;
+    face->origin = file.string();
+    face->file = file;
+    face->opened = true;
+    if (!impl_->load(*face, log_)) return false;
+    impl_->add(std::move(face));
+    return true;
+}
+
+void FontLibrary::addFontLater(const std::string& name, const std::filesystem::path& file) {
+    auto face = std::make_unique<Face>();
+    face->name = name;
+    face->origin = file.string();
+    face->file = file;
+    face->opened = !impl_->ttfReady;  // without the font engine it is never opened
+    impl_->add(std::move(face));
 }
 
 bool FontLibrary::addFont(const std::string& name, std::vector<uint8_t> bytes, const std::string& origin) {
@@ -140,17 +251,9 @@ bool FontLibrary::addFont(const std::string& name, std::vector<uint8_t> bytes, c
     face->name = name;
     face->origin = origin;
     face->bytes = std::move(bytes);
-    if (face->bytes.empty()) {
-        if (log_) log_->error("Fonts: " + origin + " is empty, not a font (wanted for '" + name + "')");
-        return false;
-    }
-    face->probe = impl_->openFace(*face, 16);
-    if (!face->probe) {
-        if (log_) log_->error("Fonts: " + origin + " is not a usable font (wanted for '" + name + "'): " + TTF_GetError());
-        return false;
-    }
-    impl_->faces.push_back(std::move(face));
-    impl_->names[name] = FaceId(impl_->faces.size() - 1);
+    face->opened = true;
+    if (!impl_->probe(*face, log_)) return false;
+    impl_->add(std::move(face));
     return true;
 }
 
@@ -184,10 +287,10 @@ bool FontLibrary::loadDefaults(const std::vector<std::filesystem::path>& dirs) {
         for (const char* file : sf.files) {
             tried += (tried.empty() ? "" : ", ") + std::string(file);
             if (auto p = locate(file)) {
-                if (addFont(sf.name, *p)) {
-                    found = true;
-                    break;
-                }
+                // Read when a text first needs it: a face no text on screen uses costs nothing.
+                addFontLater(sf.name, *p);
+                found = true;
+                break;
             }
         }
         if (found) continue;
@@ -240,12 +343,12 @@ std::string FontLibrary::resolve(std::string_view name, char32_t cp) const {
 }
 
 bool FontLibrary::provides(FaceId face, char32_t cp) const {
-    if (face < 0 || size_t(face) >= impl_->faces.size()) return false;
-    return TTF_GlyphIsProvided32(impl_->faces[size_t(face)]->probe.get(), Uint32(cp)) != 0;
+    const Face* f = impl_->ready(face, log_);
+    return f && TTF_GlyphIsProvided32(f->probe.get(), Uint32(cp)) != 0;
 }
 
 FontMetrics FontLibrary::metrics(FaceId face, int pixelSize) const {
-    TTF_Font* f = impl_->font(face, pixelSize, 0);
+    TTF_Font* f = impl_->font(face, pixelSize, 0, log_);
     if (!f) return {};
     FontMetrics m;
     m.ascent = TTF_FontAscent(f);
@@ -256,7 +359,7 @@ FontMetrics FontLibrary::metrics(FaceId face, int pixelSize) const {
 }
 
 int FontLibrary::measure(FaceId face, int pixelSize, std::string_view utf8, const char* script) const {
-    TTF_Font* f = impl_->font(face, pixelSize, 0);
+    TTF_Font* f = impl_->font(face, pixelSize, 0, log_);
     if (!f || utf8.empty()) return 0;
     TTF_SetFontScriptName(f, script);
     std::string text(utf8);
@@ -267,7 +370,7 @@ int FontLibrary::measure(FaceId face, int pixelSize, std::string_view utf8, cons
 
 std::optional<Image> FontLibrary::render(FaceId face, int pixelSize, int outline, std::string_view utf8,
                                          const char* script) const {
-    TTF_Font* f = impl_->font(face, pixelSize, std::max(0, outline));
+    TTF_Font* f = impl_->font(face, pixelSize, std::max(0, outline), log_);
     if (!f || utf8.empty()) return std::nullopt;
     TTF_SetFontScriptName(f, script);
     std::string text(utf8);

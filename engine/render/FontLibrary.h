@@ -43,12 +43,16 @@ public:
 
     // Registers the standard fonts found in `dirs` and their fallback lists. A missing face
     // is logged as an error naming the files looked for; a missing bold face falls back to
-    // the normal one. Returns true when every standard face was found.
+    // the normal one. Returns true when every standard face was found. The files are read
+    // when a text first needs them (see addFontLater).
     bool loadDefaults(const std::vector<std::filesystem::path>& dirs = defaultSearchDirs());
     // Adds (or replaces) the font called `name`. False, with an error logged, when the file
     // cannot be read or is not a font.
     bool addFont(const std::string& name, const std::filesystem::path& file);
     bool addFont(const std::string& name, std::vector<uint8_t> bytes, const std::string& origin);
+    // The same, the file read only when a text first needs the face: a file that turns out
+    // unreadable or not a font is logged then, and the face draws nothing.
+    void addFontLater(const std::string& name, const std::filesystem::path& file);
     // Fonts tried in order for characters `name` lacks (they may be added later).
     void setFallbacks(const std::string& name, std::vector<std::string> fallbacks);
 
@@ -59,8 +63,8 @@ public:
 
     // --- Used by the text renderer -----------------------------------------------------
     FaceId find(std::string_view name) const;
-    // `name`'s face followed by its fallbacks' faces (loaded ones only, no repeats); empty
-    // when `name` itself is not loaded.
+    // `name`'s face followed by its fallbacks' faces (registered ones only, no repeats); empty
+    // when `name` itself is not registered.
     std::vector<FaceId> chain(std::string_view name) const;
     // The first face of `name`'s chain that has a glyph for `cp`; the name of its font.
     std::string resolve(std::string_view name, char32_t cp) const;

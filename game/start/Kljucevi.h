@@ -4,6 +4,7 @@
 // explicitly (for example the cleanliness level, read as 100 by the cat and the kitchen).
 // No key is ever deleted.
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
 #include <string>
@@ -143,6 +144,8 @@ inline constexpr IntPref pobede{"pobede", 0};
 inline constexpr IntPref izdruge{"izdruge", 0};
 inline constexpr IntPref klik{"klik", 0};
 inline constexpr MarkerPref MasterPrvi{"MasterPrvi", "aa"};
+// A stored challenge code: when "challenge" holds 1 the next game plays "boja1" ... "boja4".
+inline constexpr std::array<IntPref, 4> boja{{{"boja1", 0}, {"boja2", 0}, {"boja3", 0}, {"boja4", 0}}};
 inline constexpr IntPref brojTicTac{"brojTicTac", 0};
 inline constexpr IntPref brojJump{"brojJump", 0};
 inline constexpr IntPref brojSpikes{"brojSpikes", 0};
@@ -153,6 +156,8 @@ inline constexpr IntPref brojFood{"brojFood", 0};
 inline std::string brojPobedaX(const std::string& mode) { return "brojPobedaX" + mode; }
 inline std::string brojPobedaO(const std::string& mode) { return "brojPobedaO" + mode; }
 inline std::string brojNereseno(const std::string& mode) { return "brojNereseno" + mode; }
+// Tic-tac-toe: the board theme picked on the themes screen (0 to 3).
+inline constexpr IntPref IksOksTema{"IksOksTema", 0};
 
 // Read but never written: every read yields the default.
 inline constexpr IntPref OdabranaPudla{"OdabranaPudla", 0};

@@ -574,6 +574,23 @@ TEST(Program, TheFoodDropWalkOpensTheGameFromTheHousePlaysItOutAndGoesBack) {
     EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
+TEST(Program, TheFlyingWalkOpensTheGameFromTheHouseFliesASeededCourseAndGoesBack) {
+    support::TempDir d{"purr-app"};
+    auto r = runDocScript("flappy.script", d, {"--seed", "1"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    // The written-down taps still fly this seed's poles: through all fourteen gaps.
+    EXPECT_EQ(lineOf(r.out, "HighScoreFlappy"), "HighScoreFlappy\tint\t14");
+    EXPECT_EQ(lineOf(r.out, "brojFlappy"), "brojFlappy\tint\t1");
+    std::ifstream logFile(d.path() / "log.txt");
+    std::string log((std::istreambuf_iterator<char>(logFile)), {});
+    EXPECT_NE(log.find("brojPaljenjaflappy 1"), std::string::npos);  // opened from the mini-games screen
+    EXPECT_NE(log.find("PauzaDugme"), std::string::npos);
+    EXPECT_NE(log.find("Skor za Flappy je:  14"), std::string::npos);
+    EXPECT_NE(log.find("Da li se vracam iz MINI IGRICA True"), std::string::npos);  // the house opened the mini-games
+    auto problems = problemsIn(d.path() / "log.txt");
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
 TEST(Program, TheCatVsDogWalkOpensTheGameFromTheHousePlaysTwelveTurnsAndGoesBack) {
     support::TempDir d{"purr-app"};
     auto r = runDocScript("watchout.script", d, {"--seed", "1"});

@@ -27,8 +27,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kLinesPerScene = 2500;
-constexpr const char* kScenes[] = {"prvaScena", "glavna", "tekstovi", "mackaProba", "kuca0", "kuca1",
-                                   "kuca2",     "kuca3",  "kuca4",    "kuca6",      "kuca7",  "jump"};
+constexpr const char* kScenes[] = {"prvaScena", "glavna", "tekstovi", "mackaProba", "kuca0",     "kuca1",
+                                   "kuca2",     "kuca3",  "kuca4",    "kuca6",      "kuca7",     "jump",
+                                   "flappy",    "foodDrop", "CatSpikes", "7Mastermind", "8IksOks"};
 
 // Every message name a component of the game or the host registers, read from the sources.
 const std::vector<std::string>& messageNames() {

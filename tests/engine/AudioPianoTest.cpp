@@ -1,6 +1,7 @@
 // Piano notes are in tune: the pitch a listener hears, measured from each rendered note.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/PianoSampler.h"
@@ -66,4 +67,26 @@ TEST(PianoSampler, EveryNoteOverThreeOctavesSoundsWithinAPercentOfItsPitch) {
         EXPECT_LT(odstupanje, 0.01) << "midi " << midi << ": " << izmereno << " Hz, not " << ocekivano;
     }
     RecordProperty("largest_deviation_percent", std::to_string(najvise * 100));
+}
+
+TEST(PianoSampler, ALaterNoteIsMadeOnlyWhenNeededAndSoundsAsTheNoteDoes) {
+    PianoSampler piano(22050);
+    EXPECT_EQ(piano.laterNote(PianoSampler::kLowestNote - 1), nullptr);
+    EXPECT_EQ(piano.laterNote(PianoSampler::kHighestNote + 1), nullptr);
+    for (int midi : {PianoSampler::kLowestNote, 59, 77, PianoSampler::kHighestNote}) {
+        auto later = piano.laterNote(midi);
+        ASSERT_TRUE(later) << midi;
+        auto now = piano.note(midi);
+        EXPECT_FALSE(later->ready()) << midi;
+        EXPECT_EQ(later->frames(), now->frames()) << midi;  // known before it is made
+        later->waitUntilReady();
+        ASSERT_TRUE(later->ready());
+        EXPECT_EQ(later->format(), AudioClip::Format::Pcm16);
+        EXPECT_EQ(later->name(), now->name());
+        const std::vector<float> a = later->floats(), b = now->floats();
+        ASSERT_EQ(a.size(), b.size()) << midi;
+        float worst = 0;
+        for (size_t i = 0; i < a.size(); ++i) worst = std::max(worst, std::fabs(a[i] - b[i]));
+        EXPECT_LT(worst, 1.0f / 16384) << midi;  // the same note, held as 16-bit
+    }
 }

@@ -1,7 +1,9 @@
 // Text: fonts found, every script draws, measuring, marks on their bases, alignment, errors.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/Log.h"
 #include "engine/render/Canvas.h"
@@ -225,6 +227,56 @@ TEST_F(TextTest, NoFontsInstalledLogsWhatWasLookedFor) {
         EXPECT_FALSE(c.drawText("Meow", {0, 0}, TextStyle{}));
         EXPECT_TRUE(img.isBlank());
     }
+}
+
+// The standard faces are read when a text first needs them: a file that turns out broken or
+// gone by then is reported once, and its texts draw nothing, as a face that was never found.
+TEST_F(TextTest, AFaceReadOnFirstUseThatIsBrokenOrGoneIsReportedAndDrawsNothing) {
+    const support::TempDir dir("purr-late-fonts");
+    {
+        std::ofstream(dir.path() / "DejaVuSans.ttf") << "not a font";
+        std::ofstream(dir.path() / "DejaVuSans-Bold.ttf") << "soon gone";
+    }
+    Log log;
+    FontLibrary lib(&log);
+    lib.loadDefaults({dir.path()});
+    ASSERT_TRUE(lib.has("normal"));
+    ASSERT_TRUE(lib.has("bold"));
+    EXPECT_FALSE(log.contains("is not a usable font"));  // nothing read yet
+    std::filesystem::remove(dir.path() / "DejaVuSans-Bold.ttf");
+    TextRenderer tr(lib);
+    Image img(80, 30);
+    Canvas c(img);
+    c.setTextRenderer(&tr);
+    for (const char* font : {"normal", "bold"}) {
+        TextStyle st;
+        st.font = font;
+        EXPECT_FALSE(lib.provides(lib.find(font), U'M')) << font;
+        c.drawText("Meow", {0, 0}, st);
+        c.drawText("Meow", {0, 0}, st);
+    }
+    EXPECT_TRUE(img.isBlank());
+    EXPECT_EQ(log.count("DejaVuSans.ttf is not a usable font"), 1u);
+    EXPECT_EQ(log.count("cannot read font file"), 1u);
+    EXPECT_TRUE(log.contains("DejaVuSans-Bold.ttf"));
+}
+
+// A face read later draws the same text as one read at once.
+TEST_F(TextTest, AFaceReadOnFirstUseDrawsAsOneReadAtOnce) {
+    if (!loaded_) GTEST_SKIP() << "the standard fonts are not installed";
+    const std::string file = fonts_->source("normal");
+    FontLibrary now, later;
+    ASSERT_TRUE(now.addFont("normal", std::filesystem::path(file)));
+    later.addFontLater("normal", file);
+    TextRenderer a(now), b(later);
+    Image x(120, 40), y(120, 40);
+    Canvas cx(x), cy(y);
+    cx.setTextRenderer(&a);
+    cy.setTextRenderer(&b);
+    ASSERT_TRUE(cx.drawText("Purr", {4, 4}, TextStyle{}));
+    ASSERT_TRUE(cy.drawText("Purr", {4, 4}, TextStyle{}));
+    EXPECT_FALSE(x.isBlank());
+    EXPECT_EQ(std::memcmp(x.data(), y.data(), size_t(x.stride()) * size_t(x.height())), 0);
 }
 
 TEST_F(TextTest, MalformedUtf8StillDraws) {

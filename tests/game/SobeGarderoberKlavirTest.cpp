@@ -237,6 +237,7 @@ TEST_F(Kuca, EveryKeySoundsItsNoteWithinAPercent) {
     for (size_t i = 0; i < k.Note.size(); ++i) {
         auto clip = k.Note[i]->clip;
         ASSERT_TRUE(clip);
+        clip->waitUntilReady();  // opening the room has the notes made, off the game thread
         const double ocekivano = 440.0 * std::pow(2.0, (59.0 + double(i) - 69.0) / 12.0);  // key 1 is B3
         const auto s = SignalMeter::mono(*clip);
         const auto deo = std::span(s).subspan(size_t(0.05 * clip->sampleRate()), size_t(0.4 * clip->sampleRate()));

@@ -290,14 +290,22 @@ TEST_F(MiniIgre, AQuickTapStartsAGameAndALongPressOrADragOnlyScrolls) {
 }
 
 TEST_F(MiniIgre, AGameNotInThisBuildShowsItIsComingAndATapDoesNothing) {
-    ASSERT_FALSE(e.scenes().has("flappy"));
-    EXPECT_TRUE(e.find("KontrolaEkrana/MiniGamesEkran/HolderSlider/2Igra/Uskoro"));
+    // The first game of the list whose scene this build does not have yet.
+    const miniGamesEkran::Igra* igra = nullptr;
+    for (const auto& i : miniGamesEkran::igre())
+        if (!e.scenes().has(i.scena)) {
+            igra = &i;
+            break;
+        }
+    if (!igra) GTEST_SKIP() << "every mini-game is in this build";
+    const std::string dugme = igra->dugme;
+    EXPECT_TRUE(e.find("KontrolaEkrana/MiniGamesEkran/HolderSlider/" + dugme + "/Uskoro"));
     EXPECT_FALSE(e.find("KontrolaEkrana/MiniGamesEkran/HolderSlider/1Igra/Uskoro"));
-    tap("2Igra");
+    tap(dugme);
     drive.frames(2);
     EXPECT_EQ(e.scenes().activeScene(), "glavna");
-    EXPECT_FALSE(e.log().contains("2Igra"));
-    EXPECT_TRUE(e.findAny("2Igra")->getComponent<Animation>()->isPlaying("Uskoro"));
+    EXPECT_FALSE(e.log().contains(dugme));
+    EXPECT_TRUE(e.findAny(dugme)->getComponent<Animation>()->isPlaying("Uskoro"));
 }
 
 TEST_F(MiniIgre, TheListFollowsTheFingerAtMostFourTenthsAFrameAndKeepsToItsLimits) {

@@ -78,9 +78,9 @@ void Galavana::start() {
 
     if (Kljuc::challenge.get(p) == 1) {
         for (int i = 0; i < kMesta; ++i)
-            kombinacija[size_t(i)] = std::clamp(KljucMastera::boja[size_t(i)].get(p), 0, kBoja - 1);
+            kombinacija[size_t(i)] = std::clamp(Kljuc::boja[size_t(i)].get(p), 0, kBoja - 1);
         Kljuc::challenge.set(p, 0);
-        for (const auto& k : KljucMastera::boja) k.set(p, random().range(0, kBoja));
+        for (const auto& k : Kljuc::boja) k.set(p, random().range(0, kBoja));
     } else {
         for (int& c : kombinacija) c = random().range(0, kBoja);
     }

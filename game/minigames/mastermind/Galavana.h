@@ -14,11 +14,6 @@
 
 namespace engine { class TextMesh; }
 
-namespace KljucMastera {
-// A stored challenge code: when "challenge" holds 1 the next game plays "boja1" ... "boja4".
-inline constexpr std::array<IntPref, 4> boja{{{"boja1", 0}, {"boja2", 0}, {"boja3", 0}, {"boja4", 0}}};
-}  // namespace KljucMastera
-
 class Galavana : public engine::Component {
 public:
     static constexpr int kBoja = 6, kMesta = 4, kLinija = 8;

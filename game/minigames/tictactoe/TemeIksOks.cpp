@@ -1,5 +1,7 @@
 #include "game/minigames/tictactoe/TemeIksOks.h"
 
+#include "game/start/Kljucevi.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
@@ -7,7 +9,7 @@
 #include "game/minigames/tictactoe/TablaIksOks.h"
 
 void TemeIksOks::start() {
-    const int n = prefs().getInt(kKljuc, 0);
+    const int n = Kljuc::IksOksTema.get(prefs());
     primeni(n >= 0 && size_t(n) < teme.size() ? n : 0);  // a stored number this scene does not know: the first
 }
 
@@ -34,7 +36,7 @@ void TemeIksOks::izaberi(int n) {
         return;
     }
     primeni(n);
-    prefs().setInt(kKljuc, n);
+    Kljuc::IksOksTema.set(prefs(), n);
 }
 
 void TemeIksOks::primeni(int n) {

@@ -12,7 +12,6 @@
 
 class TemeIksOks : public engine::Component {
 public:
-    static constexpr const char* kKljuc = "IksOksTema";
     static constexpr const char* kIzbor = "Tema";  // the preview buttons "Tema0", "Tema1", ...
 
     struct Tema {

@@ -13,6 +13,7 @@
 #include "scenes/draw/Crtez.h"
 #include "scenes/main/GlavnaDelovi.h"
 #include "scenes/main/buttons/Dugme.h"
+#include "scenes/main/sounds/PripremaZvukova.h"
 #include "scenes/rooms/piano/Klavir.h"
 #include "scenes/rooms/piano/OkvirKlavijature.h"
 
@@ -23,11 +24,13 @@ using namespace crtez;
 namespace {
 
 const std::vector<std::shared_ptr<const engine::AudioClip>>& noteKlavira() {
-    // Rendered once per run: every visit plays the same notes.
+    // Made once per run, off the game thread, when the room first opens (or when a key is
+    // played before that): every visit plays the same notes, and a run that never opens the
+    // room never makes them.
     static const auto note = [] {
-        engine::PianoSampler piano(22050);  // as the songs: plenty for these notes, and quick to make
+        const engine::PianoSampler piano(22050);  // as the songs: plenty for these notes, and quick to make
         std::vector<std::shared_ptr<const engine::AudioClip>> n;
-        for (int midi = kNajnizaNota; midi <= kNajvisaNota; ++midi) n.push_back(piano.note(midi));
+        for (int midi = kNajnizaNota; midi <= kNajvisaNota; ++midi) n.push_back(piano.laterNote(midi));
         return n;
     }();
     return note;
@@ -76,6 +79,7 @@ void klavir(Okruzenje& o) {
     sv.HolderPiano = k.holder;
     sv.HudCamera = &o.hud;
     const auto& zvuci = noteKlavira();
+    soba->addComponent<PripremaZvukova>().klipovi = zvuci;
     for (size_t i = 0; i < k.tipke.size(); ++i) {
         sv.NoteNeaktivne.push_back(k.neaktivne[i]);
         sv.NoteAktivne.push_back(k.aktivne[i]);

@@ -12,6 +12,7 @@
 #include "scenes/draw/Crtez.h"
 #include "scenes/main/GlavnaDelovi.h"
 #include "scenes/main/buttons/Dugme.h"
+#include "scenes/main/sounds/PripremaZvukova.h"
 #include "scenes/main/sounds/SoundKit.h"
 #include "scenes/rooms/songs/PadajuciMeni.h"
 
@@ -130,18 +131,6 @@ const std::array<std::shared_ptr<const engine::AudioClip>, 6>& melodije() {
     return pesme;
 }
 
-// On the songs room's state object: opening the room has the songs made, in the order the
-// playlist plays them from the first song it starts.
-class PripremaPesama : public engine::Component {
-public:
-    PURR_CLONEABLE(PripremaPesama)
-    int prva = 1;  // the song the room starts with
-    void onEnable() override {
-        const auto& p = melodije();
-        for (size_t i = 0; i < p.size(); ++i) p[(size_t(prva) + i) % p.size()]->prepare();
-    }
-};
-
 // A music note, about 0.3 tall, its head at (x, y).
 engine::Path notaMenija(float x, float y) {
     engine::Path p;
@@ -212,8 +201,11 @@ void pesme(Okruzenje& o) {
     // The room's state: the songs (leaving the room silences them) and the room's flag.
     auto& soba = object(o.e, "MuzickaSoba");
     soba.addComponent<musicEkran>();
-    soba.addComponent<PripremaPesama>();
     const auto& klipovi = melodije();
+    // Opening the room has the songs made, in the order the playlist plays them from the
+    // first song it starts (the second).
+    auto& priprema = soba.addComponent<PripremaZvukova>();
+    for (size_t i = 0; i < klipovi.size(); ++i) priprema.klipovi.push_back(klipovi[(1 + i) % klipovi.size()]);
     for (int i = 0; i < 6; ++i) {
         auto& izvor = object(o.e, "Pesma" + std::to_string(i + 1), {}, &soba).addComponent<engine::AudioSource>();
         izvor.clip = klipovi[size_t(i)];

@@ -238,14 +238,14 @@ TEST_F(MasterTabla, TheStreakRunsOnThroughPlayAgainAndALossStoresItAsTheBest) {
 
 TEST_F(MasterTabla, AStoredChallengeIsPlayedOnceAndANewOneDrawnInItsPlace) {
     Kljuc::challenge.set(e.prefs(), 1);
-    for (int i = 0; i < 4; ++i) KljucMastera::boja[size_t(i)].set(e.prefs(), i + 2);
+    for (int i = 0; i < 4; ++i) Kljuc::boja[size_t(i)].set(e.prefs(), i + 2);
     PocetniMastermind::IzMastermind = true;
     m.ucitaj();
     m.drive.frames(1);
     EXPECT_EQ(m.galavana().kombinacija, (Linija{2, 3, 4, 5}));
     EXPECT_EQ(m.pref(Kljuc::challenge), 0);
     EXPECT_EQ(m.pref(Kljuc::izdruge), 1);
-    for (const auto& k : KljucMastera::boja) {
+    for (const auto& k : Kljuc::boja) {
         EXPECT_TRUE(k.exists(e.prefs()));
         EXPECT_LT(k.get(e.prefs()), Galavana::kBoja);
     }

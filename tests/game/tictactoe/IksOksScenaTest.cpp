@@ -275,7 +275,7 @@ TEST_F(IksOksScena, AChosenThemeIsShownKeptAndBroughtBackNextVisit) {
     s.tapni("Themes");
     EXPECT_EQ(s.glavni->ekran(), GlavnaSve::kTeme);
     s.tapni("Tema2");
-    EXPECT_EQ(s.kljuc(TemeIksOks::kKljuc), 2);
+    EXPECT_EQ(s.kljuc("IksOksTema"), 2);
     s.tapni("CloseThemes");
     EXPECT_TRUE(s.aktivan("TablaTema2"));
     EXPECT_FALSE(s.aktivan("TablaTema0"));
@@ -289,7 +289,7 @@ TEST_F(IksOksScena, AChosenThemeIsShownKeptAndBroughtBackNextVisit) {
     EXPECT_TRUE(s.aktivan("TablaTema2"));
     // A number the scene has no theme for is refused.
     teme->izaberi(9);
-    EXPECT_EQ(s.kljuc(TemeIksOks::kKljuc), 2);
+    EXPECT_EQ(s.kljuc("IksOksTema"), 2);
     // The back key closes the themes, and only them.
     s.tapni("Themes");
     ASSERT_TRUE(s.drive.key("back"));
