@@ -11,6 +11,7 @@
 #include "scenes/minigames/spikes/Spikes.h"
 #include "scenes/minigames/mastermind/Mastermind.h"
 #include "scenes/minigames/tictactoe/IksOks.h"
+#include "scenes/minigames/watchout/WatchOut.h"
 #include "scenes/rooms/Sobe.h"
 
 namespace scenes {
@@ -26,6 +27,7 @@ void registerAll(engine::Engine& e) {
     e.scenes().add("7Mastermind", buildMastermind);
     e.scenes().add("8IksOks", buildIksOks);
     e.scenes().add("foodDrop", buildFoodDrop);
+    e.scenes().add("watchOut", buildWatchOut);
 }
 
 void registerDev(engine::Engine& e) {

@@ -590,3 +590,19 @@ TEST(Program, TheFlyingWalkOpensTheGameFromTheHouseFliesASeededCourseAndGoesBack
     auto problems = problemsIn(d.path() / "log.txt");
     EXPECT_TRUE(problems.empty()) << problems.front();
 }
+
+TEST(Program, TheCatVsDogWalkOpensTheGameFromTheHousePlaysTwelveTurnsAndGoesBack) {
+    support::TempDir d{"purr-app"};
+    auto r = runDocScript("watchout.script", d, {"--seed", "1"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    // The written-down jumps still clear this seed's twelve turns, and the thirteenth ends it.
+    EXPECT_EQ(lineOf(r.out, "HighScoreWatch"), "HighScoreWatch\tint\t12");
+    EXPECT_EQ(lineOf(r.out, "tutWatch"), "tutWatch\tstring\taa");
+    std::ifstream logFile(d.path() / "log.txt");
+    std::string log((std::istreambuf_iterator<char>(logFile)), {});
+    for (const char* line : {"****** GASIM TAP ********", "KlikLevo", "pauza", " Skor za WatchOut je:  12",
+                             "Reklame obicne KrajMiniIgrice", "Da li se vracam iz MINI IGRICA True"})
+        EXPECT_NE(log.find(line), std::string::npos) << line;
+    auto problems = problemsIn(d.path() / "log.txt");
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}
