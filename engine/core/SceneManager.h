@@ -35,6 +35,8 @@ public:
     explicit SceneManager(Engine& e) : engine_(e) {}
 
     void add(std::string name, Builder builder);
+    // A build without that scene (one shipped without a game, say): it can no longer be loaded.
+    void remove(const std::string& name) { builders_.erase(name); }
     bool has(const std::string& name) const { return builders_.count(name) != 0; }
     // Loads at the end of this frame (or at once, when no frame is running). Unknown names log
     // an error and change nothing.

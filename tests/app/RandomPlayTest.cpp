@@ -29,7 +29,7 @@ namespace {
 constexpr int kLinesPerScene = 2500;
 constexpr const char* kScenes[] = {"prvaScena", "glavna", "tekstovi", "mackaProba", "kuca0",     "kuca1",
                                    "kuca2",     "kuca3",  "kuca4",    "kuca6",      "kuca7",     "jump",
-                                   "flappy",    "foodDrop", "CatSpikes", "7Mastermind", "8IksOks"};
+                                   "flappy",    "foodDrop", "CatSpikes", "7Mastermind", "8IksOks",   "watchOut"};
 
 // Every message name a component of the game or the host registers, read from the sources.
 const std::vector<std::string>& messageNames() {

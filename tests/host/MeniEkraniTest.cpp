@@ -249,6 +249,9 @@ struct MiniIgre : Meni {
     miniGamesEkran* mini = nullptr;
     void SetUp() override {
         Meni::SetUp();
+        otvoriMiniIgre();
+    }
+    void otvoriMiniIgre() {
         e.scenes().add("jump", [this](Engine&) { ++skokovi; });
         open();
         most->gameObject().addComponent<Komunikacija>();
@@ -289,23 +292,23 @@ TEST_F(MiniIgre, AQuickTapStartsAGameAndALongPressOrADragOnlyScrolls) {
     EXPECT_EQ(e.scenes().activeScene(), "jump");
 }
 
-TEST_F(MiniIgre, AGameNotInThisBuildShowsItIsComingAndATapDoesNothing) {
-    // The first game of the list whose scene this build does not have yet.
-    const miniGamesEkran::Igra* igra = nullptr;
-    for (const auto& i : miniGamesEkran::igre())
-        if (!e.scenes().has(i.scena)) {
-            igra = &i;
-            break;
-        }
-    if (!igra) GTEST_SKIP() << "every mini-game is in this build";
-    const std::string dugme = igra->dugme;
-    EXPECT_TRUE(e.find("KontrolaEkrana/MiniGamesEkran/HolderSlider/" + dugme + "/Uskoro"));
+// A build shipped without one game (here the flying game) shows it as coming.
+struct MiniIgreBezJedne : MiniIgre {
+    void SetUp() override {
+        Meni::SetUp();
+        e.scenes().remove("flappy");
+        otvoriMiniIgre();
+    }
+};
+
+TEST_F(MiniIgreBezJedne, AGameNotInThisBuildShowsItIsComingAndATapDoesNothing) {
+    EXPECT_TRUE(e.find("KontrolaEkrana/MiniGamesEkran/HolderSlider/2Igra/Uskoro"));
     EXPECT_FALSE(e.find("KontrolaEkrana/MiniGamesEkran/HolderSlider/1Igra/Uskoro"));
-    tap(dugme);
+    tap("2Igra");
     drive.frames(2);
     EXPECT_EQ(e.scenes().activeScene(), "glavna");
-    EXPECT_FALSE(e.log().contains(dugme));
-    EXPECT_TRUE(e.findAny(dugme)->getComponent<Animation>()->isPlaying("Uskoro"));
+    EXPECT_FALSE(e.log().contains("2Igra"));
+    EXPECT_TRUE(e.findAny("2Igra")->getComponent<Animation>()->isPlaying("Uskoro"));
 }
 
 TEST_F(MiniIgre, TheListFollowsTheFingerAtMostFourTenthsAFrameAndKeepsToItsLimits) {

@@ -25,8 +25,7 @@
 #include "game/platform/GPlaySkripta.h"
 #include "scenes/draw/Crtez.h"
 #include "scenes/minigames/common/EkraniMiniIgara.h"
-#include "scenes/minigames/jump/JumpDelovi.h"
-#include "scenes/minigames/jump/JumpSlike.h"
+#include "scenes/minigames/common/DeloviMiniIgara.h"
 #include "scenes/minigames/watchout/TipkeStrana.h"
 #include "scenes/minigames/watchout/Trkac.h"
 #include "scenes/minigames/watchout/WatchOut.h"
@@ -51,7 +50,7 @@ constexpr std::array<Color, KontrolaWatchOut::kBoja> kBoje{
     boja(0xf3da6a), boja(0xf3a0bf), boja(0x7fd1c4), boja(0xe2c491)};
 
 // Pictures go up as the jump game's do.
-using jump::slika;
+using miniigre::slika;
 
 engine::AudioSource& izvor(engine::GameObject& o, std::shared_ptr<const engine::AudioClip> clip) {
     auto& s = o.addComponent<engine::AudioSource>();
@@ -212,7 +211,7 @@ void buildWatchOut(engine::Engine& e) {
     auto& brojka = natpis(e, "Brojka", &hud, {0, 3.85f, -0.1f}, "0", 1.0f, boja(0xffffff), "bold", 0, 9);
     brojka.outlineWidth = 0.06f;
     brojka.outlineColor = kMastilo;
-    auto& dugme = slika(e, "PauzaDugme", &hud, {2.2f, 4.4f, -0.1f}, jump::dugmePauza(), 0, 10);
+    auto& dugme = slika(e, "PauzaDugme", &hud, {2.2f, 4.4f, -0.1f}, miniigre::dugmePauza(), 0, 10);
     dugme.addComponent<engine::BoxCollider>().size = {0.84f, 0.84f, 0.2f};
     auto& linija = noviCrtez(e, "Razdelnik", &hud, {0, 0, 0.5f}, 0, 0);
     for (float y = -4.6f; y < 3.0f; y += 0.5f) ispuna(linija, kutija(-0.025f, y, 0.025f, y + 0.28f, 0.02f), boja(0xffffff, 0.35f));

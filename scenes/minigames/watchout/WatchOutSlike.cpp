@@ -6,23 +6,20 @@
 
 #include "engine/render/ShapeRenderer.h"
 #include "scenes/draw/Crtez.h"
+#include "scenes/minigames/common/DeloviMiniIgara.h"
 #include "scenes/main/cat/MackaBoje.h"
 
 namespace scenes::watchout {
 
 using namespace crtez;
+using miniigre::jednom;
 namespace p = scenes::paleta;
 
 namespace {
 
-constexpr float kTacaka = 128;  // pixels a unit the runners are drawn at (the screen shows 96)
 constexpr float kObris = 0.03f;
 const Color kLinija = p::kObris;
 
-template <class F>
-GotovaSlika jednom(float x0, float y0, float x1, float y1, F&& f, float tacaka = kTacaka) {
-    return nacrtajJednom(x0, y0, x1, y1, tacaka, std::forward<F>(f));
-}
 
 // A leg from the hip down to the paw, swung by `ugao` degrees (positive: forward).
 void noga(engine::ShapeRenderer& r, Point kuk, float duzina, float ugao, float debljina, Color krzno, Color sapa) {
