@@ -129,6 +129,9 @@ private:
     };
     struct Shader;  // per-pixel colour source, built from a Paint or an image draw
     float localTolerance() const;
+    // False when a shape within `bounds` (user space) grown by `pad` user units surely leaves
+    // every pixel of `clip` alone (its device bounds miss the clip by more than a pixel).
+    bool mayTouch(const RectF& bounds, float pad, const IntRect& clip) const;
     // The clip within the target, and that within the region (what is drawn).
     IntRect ownClip() const;
     IntRect deviceClip() const;
