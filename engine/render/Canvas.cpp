@@ -370,6 +370,15 @@ struct Canvas::Shader {
 
 Canvas::Canvas(Image& target) : target_(&target) {}
 
+void Canvas::restart(Image& target) {
+    target_ = &target;
+    state_ = State{};
+    stack_.clear();
+    region_.reset();
+    recording_ = false;
+    footprint_ = {};
+}
+
 void Canvas::save() { stack_.push_back(state_); }
 
 bool Canvas::restore() {

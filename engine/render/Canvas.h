@@ -42,6 +42,11 @@ public:
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
+    // Starts over on `target` (which must outlive the canvas) as a new canvas would: no
+    // transform, clip, fade, saves, region or footprint recording. The scratch buffers stay, so
+    // a canvas kept from frame to frame does not allocate for its shapes again.
+    void restart(Image& target);
+
     Image& target() { return *target_; }
     const Image& target() const { return *target_; }
     int width() const { return target_->width(); }
