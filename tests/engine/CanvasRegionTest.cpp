@@ -160,3 +160,30 @@ TEST(CanvasRegion, StrokesReachingPastTheirPathsAreDrawnInEveryRegionTheyReach) 
     // The miter's tip is drawn, well past the corner at x = 60.
     EXPECT_NE(whole.pixel(80, 26), paper);
 }
+
+// A canvas started over on another target draws there as a new canvas would: nothing of its
+// transform, clip, fade, saves, region or footprint recording carries over.
+TEST(CanvasRegion, ACanvasStartedOverDrawsAsANewOne) {
+    const Rgba8 paper{230, 220, 200, 255};
+    Image first(120, 100, paper), again(120, 100, paper), fresh(120, 100, paper);
+    Canvas c(first);
+    c.save();
+    c.translate(30, 20);
+    c.rotate(0.5f);
+    c.clipRect({0, 0, 20, 20});
+    c.setGlobalAlpha(0.3f);
+    c.save();
+    c.setRegion(IntRect{5, 5, 10, 10});
+    c.recordFootprint(true);
+    for (const Drawing& d : drawings()) d.draw(c);
+    c.restart(again);
+    EXPECT_EQ(c.saveDepth(), 0u);
+    EXPECT_FALSE(c.region().has_value());
+    Canvas n(fresh);
+    for (const Drawing& d : drawings()) {
+        d.draw(c);
+        d.draw(n);
+    }
+    EXPECT_EQ(largestDifference(again, fresh), 0);
+    EXPECT_TRUE(c.footprint().empty());
+}
