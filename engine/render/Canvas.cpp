@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
 #include "engine/render/TextRenderer.h"
 
@@ -231,21 +232,21 @@ struct Canvas::Shader {
             }
             return wrapped;
         };
+        // Along one axis, the two texels a sample at index i reads: tiled or clamped to [lo, hi].
+        auto texels = [this, &wrap](int64_t i, int64_t& last, int& wrapped, int lo, int hi, int size) {
+            if (repeat) {
+                const int a = wrap(i, last, wrapped, lo, hi, size);
+                return std::pair{a, a + 1 > hi ? lo : a + 1};
+            }
+            return std::pair{int(std::clamp<int64_t>(i, lo, hi)), int(std::clamp<int64_t>(i + 1, lo, hi))};
+        };
         // The two texel rows a pixel reads, and its weight between them.
         struct Rows {
             const uint8_t *r0, *r1;
             uint32_t wy;
         };
         auto rowsAt = [&](int64_t fvAt) {
-            const int64_t iv = fvAt >> 32;
-            int y0, y1;
-            if (repeat) {
-                y0 = wrap(iv, lastV, wrapV, minY, maxY, h);
-                y1 = y0 + 1 > maxY ? minY : y0 + 1;
-            } else {
-                y0 = int(std::clamp<int64_t>(iv, minY, maxY));
-                y1 = int(std::clamp<int64_t>(iv + 1, minY, maxY));
-            }
+            const auto [y0, y1] = texels(fvAt >> 32, lastV, wrapV, minY, maxY, h);
             return Rows{image->row(y0), image->row(y1), uint32_t((fvAt >> 24) & 0xFF)};
         };
         auto run = [&](auto levelRow) {
@@ -254,16 +255,8 @@ struct Canvas::Shader {
             Rows rows{};
             if constexpr (kLevel) rows = rowsAt(fv);
             for (int i = 0; i < n; ++i, out += 4, fu += fdu, fv += fdv) {
-                const int64_t iu = fu >> 32;
                 const uint32_t wx = uint32_t((fu >> 24) & 0xFF);
-                int c0, c1;
-                if (repeat) {
-                    c0 = wrap(iu, lastU, wrapU, minX, maxX, w);
-                    c1 = c0 + 1 > maxX ? minX : c0 + 1;
-                } else {
-                    c0 = int(std::clamp<int64_t>(iu, minX, maxX));
-                    c1 = int(std::clamp<int64_t>(iu + 1, minX, maxX));
-                }
+                const auto [c0, c1] = texels(fu >> 32, lastU, wrapU, minX, maxX, w);
                 if constexpr (!kLevel) rows = rowsAt(fv);
                 uint32_t p[4];
                 std::memcpy(&p[0], rows.r0 + c0 * 4, 4);
@@ -491,9 +484,41 @@ void Canvas::rasterizeContours(std::span<const Contour> contours) {
     for (const Contour& c : contours) raster_.addPolygon(c.points.data(), c.points.size(), state_.transform);
 }
 
-void Canvas::rasterizeOutline() {
-    const Point* p = outline_.points.data();
-    for (uint32_t n : outline_.loopSizes) {
+size_t Canvas::OutlineKeyHash::operator()(const OutlineKey& k) const {
+    uint64_t h = k.stamp * 0x9E3779B97F4A7C15ull;
+    for (uint64_t v : {uint64_t(k.tolerance), uint64_t(k.width), uint64_t(k.miterLimit),
+                       uint64_t(k.join) << 8 | uint64_t(k.cap)})
+        h = (h ^ v) * 0x100000001B3ull;
+    return size_t(h ^ (h >> 29));
+}
+
+const StrokeOutline& Canvas::strokeOutline(const Path& path, const StrokeStyle& style, float tolerance) {
+    // Past this many points held, every kept outline is let go and made again as it is needed.
+    constexpr size_t kMaxPoints = size_t(1) << 20;
+    auto strokeInto = [&](StrokeOutline& out) {
+        size_t n = flatten(path, tolerance);
+        stroker_.stroke({contours_.data(), n}, style, tolerance, out);
+    };
+    if (path.stamp() == 0) {
+        strokeInto(outline_);
+        return outline_;
+    }
+    const OutlineKey key{path.stamp(),     std::bit_cast<uint32_t>(tolerance), std::bit_cast<uint32_t>(style.width),
+                         std::bit_cast<uint32_t>(style.miterLimit), style.join, style.cap};
+    if (auto it = outlines_.find(key); it != outlines_.end()) return it->second;
+    if (outlinePoints_ >= kMaxPoints) {
+        outlines_.clear();
+        outlinePoints_ = 0;
+    }
+    StrokeOutline& out = outlines_[key];
+    strokeInto(out);
+    outlinePoints_ += out.points.size() + 1;
+    return out;
+}
+
+void Canvas::rasterizeOutline(const StrokeOutline& outline) {
+    const Point* p = outline.points.data();
+    for (uint32_t n : outline.loopSizes) {
         raster_.addPolygon(p, n, state_.transform);
         p += n;
     }
@@ -542,14 +567,13 @@ void Canvas::stroke(const Path& path, const Paint& paint, const StrokeStyle& sty
         if (!mayTouch(path.bounds(), reach, clip)) return;
     }
     float tol = localTolerance();
-    size_t n = flatten(path, tol);
-    stroker_.stroke({contours_.data(), n}, s, tol, outline_);
+    const StrokeOutline& outline = strokeOutline(path, s, tol);
     raster_.reset(clip, own);
-    rasterizeOutline();
+    rasterizeOutline(outline);
     if (recording_) widenFootprint(raster_.reach(), own);
     if (clip.empty()) return;
     // Where the outline crosses itself parts of the stroke overlap: sample those rows.
-    if (!outline_.crossingFree) raster_.markCrossings();
+    if (!outline.crossingFree) raster_.markCrossings();
     if (fade < 1.f) {
         Paint faded = paint;
         faded.setAlpha(paint.alpha() * fade);

@@ -14,6 +14,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/Affine.h"
@@ -144,7 +145,10 @@ private:
     // Flattens `path` into contours_ (or finds it there already); returns how many contours.
     size_t flatten(const Path& path, float tolerance);
     void rasterizeContours(std::span<const Contour> contours);
-    void rasterizeOutline();
+    void rasterizeOutline(const StrokeOutline& outline);
+    // The outline of `path` stroked with `style` at `tolerance` (user space): made once per
+    // path content (its stamp) and style, then kept, since it does not depend on the transform.
+    const StrokeOutline& strokeOutline(const Path& path, const StrokeStyle& style, float tolerance);
     void paintCoverage(const Paint& paint, FillRule rule);
     void shadeCoverage(Shader& shader, FillRule rule);
     void blitAligned(const Image& image, int dx, int dy, const IntRect& src, Color tint, float alpha);
@@ -160,6 +164,18 @@ private:
     Rasterizer raster_;
     Stroker stroker_;
     StrokeOutline outline_;
+    struct OutlineKey {
+        uint64_t stamp;
+        uint32_t tolerance, width, miterLimit;  // the floats' bits
+        LineJoin join;
+        LineCap cap;
+        bool operator==(const OutlineKey&) const = default;
+    };
+    struct OutlineKeyHash {
+        size_t operator()(const OutlineKey& k) const;
+    };
+    std::unordered_map<OutlineKey, StrokeOutline, OutlineKeyHash> outlines_;
+    size_t outlinePoints_ = 0;  // held by outlines_
     // The last path flattened, and how: contours_[0, flatCount_) hold it.
     std::vector<Contour> contours_;
     std::vector<Path::Verb> flatVerbs_;
