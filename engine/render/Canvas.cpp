@@ -466,18 +466,28 @@ void Canvas::clear(Color color) {
     for (int y = 1; y < target_->height(); ++y) std::memcpy(p + size_t(y) * rowBytes, p, rowBytes);
 }
 
-size_t Canvas::flatten(const Path& path, float tolerance) {
-    // A shape is mostly filled and then outlined: the second time, the same path flattens the same.
-    auto verbs = path.verbs();
-    auto points = path.points();
-    if (tolerance == flatTolerance_ && std::equal(verbs.begin(), verbs.end(), flatVerbs_.begin(), flatVerbs_.end()) &&
-        std::equal(points.begin(), points.end(), flatPoints_.begin(), flatPoints_.end()))
-        return flatCount_;
-    flatVerbs_.assign(verbs.begin(), verbs.end());
-    flatPoints_.assign(points.begin(), points.end());
-    flatTolerance_ = tolerance;
-    flatCount_ = path.flattenInto(tolerance, contours_);
-    return flatCount_;
+size_t Canvas::FlatKeyHash::operator()(const FlatKey& k) const {
+    const uint64_t h = (k.stamp * 0x9E3779B97F4A7C15ull ^ k.tolerance) * 0x100000001B3ull;
+    return size_t(h ^ (h >> 29));
+}
+
+void Canvas::makeRoom() {
+    constexpr size_t kMaxPoints = size_t(1) << 20;
+    if (keptPoints_ < kMaxPoints) return;
+    flats_.clear();
+    outlines_.clear();
+    keptPoints_ = 0;
+}
+
+std::span<const Contour> Canvas::flatten(const Path& path, float tolerance) {
+    if (path.stamp() == 0) return {contours_.data(), path.flattenInto(tolerance, contours_)};
+    const FlatKey key{path.stamp(), std::bit_cast<uint32_t>(tolerance)};
+    if (auto it = flats_.find(key); it != flats_.end()) return it->second;
+    makeRoom();
+    std::vector<Contour>& out = flats_[key];
+    path.flatten(tolerance, out);
+    for (const Contour& c : out) keptPoints_ += c.points.size() + 1;
+    return out;
 }
 
 void Canvas::rasterizeContours(std::span<const Contour> contours) {
@@ -493,26 +503,19 @@ size_t Canvas::OutlineKeyHash::operator()(const OutlineKey& k) const {
 }
 
 const StrokeOutline& Canvas::strokeOutline(const Path& path, const StrokeStyle& style, float tolerance) {
-    // Past this many points held, every kept outline is let go and made again as it is needed.
-    constexpr size_t kMaxPoints = size_t(1) << 20;
-    auto strokeInto = [&](StrokeOutline& out) {
-        size_t n = flatten(path, tolerance);
-        stroker_.stroke({contours_.data(), n}, style, tolerance, out);
-    };
     if (path.stamp() == 0) {
-        strokeInto(outline_);
+        stroker_.stroke(flatten(path, tolerance), style, tolerance, outline_);
         return outline_;
     }
     const OutlineKey key{path.stamp(),     std::bit_cast<uint32_t>(tolerance), std::bit_cast<uint32_t>(style.width),
                          std::bit_cast<uint32_t>(style.miterLimit), style.join, style.cap};
     if (auto it = outlines_.find(key); it != outlines_.end()) return it->second;
-    if (outlinePoints_ >= kMaxPoints) {
-        outlines_.clear();
-        outlinePoints_ = 0;
-    }
+    // Room first: the contours flattened next stay until the outline is made.
+    makeRoom();
+    const std::span<const Contour> contours = flatten(path, tolerance);
     StrokeOutline& out = outlines_[key];
-    strokeInto(out);
-    outlinePoints_ += out.points.size() + 1;
+    stroker_.stroke(contours, style, tolerance, out);
+    keptPoints_ += out.points.size() + 1;
     return out;
 }
 
@@ -531,9 +534,9 @@ void Canvas::fill(const Path& path, const Paint& paint, FillRule rule) {
     if (own.empty() || (clip.empty() && !recording_)) return;
     // Outside the part being redrawn, and its reach not wanted: nothing to do.
     if (!recording_ && !mayTouch(path.bounds(), 0.f, clip)) return;
-    size_t n = flatten(path, localTolerance());
+    const std::span<const Contour> contours = flatten(path, localTolerance());
     raster_.reset(clip, own);
-    rasterizeContours({contours_.data(), n});
+    rasterizeContours(contours);
     if (recording_) widenFootprint(raster_.reach(), own);
     if (clip.empty()) return;
     paintCoverage(paint, rule);

@@ -142,8 +142,11 @@ private:
     IntRect ownClip() const;
     IntRect deviceClip() const;
     void widenFootprint(const IntRect& r, const IntRect& own);
-    // Flattens `path` into contours_ (or finds it there already); returns how many contours.
-    size_t flatten(const Path& path, float tolerance);
+    // `path` flattened at `tolerance` (user space): made once per path content (its stamp) and
+    // tolerance, then kept until the next draw of another shape needs the room.
+    std::span<const Contour> flatten(const Path& path, float tolerance);
+    // Lets every kept contour and outline go once they hold too many points.
+    void makeRoom();
     void rasterizeContours(std::span<const Contour> contours);
     void rasterizeOutline(const StrokeOutline& outline);
     // The outline of `path` stroked with `style` at `tolerance` (user space): made once per
@@ -175,13 +178,17 @@ private:
         size_t operator()(const OutlineKey& k) const;
     };
     std::unordered_map<OutlineKey, StrokeOutline, OutlineKeyHash> outlines_;
-    size_t outlinePoints_ = 0;  // held by outlines_
-    // The last path flattened, and how: contours_[0, flatCount_) hold it.
-    std::vector<Contour> contours_;
-    std::vector<Path::Verb> flatVerbs_;
-    std::vector<Point> flatPoints_;
-    float flatTolerance_ = -1.f;
-    size_t flatCount_ = 0;
+    size_t keptPoints_ = 0;  // held by flats_ and outlines_
+    struct FlatKey {
+        uint64_t stamp;
+        uint32_t tolerance;  // the float's bits
+        bool operator==(const FlatKey&) const = default;
+    };
+    struct FlatKeyHash {
+        size_t operator()(const FlatKey& k) const;
+    };
+    std::unordered_map<FlatKey, std::vector<Contour>, FlatKeyHash> flats_;
+    std::vector<Contour> contours_;  // a path with no stamp, flattened afresh
     std::vector<uint32_t> rowColors_;
 };
 

@@ -154,11 +154,12 @@ TEST(CanvasStroke, DotsForZeroLengthLinesOnlyWithCaps) {
     EXPECT_NEAR(dot(LineCap::Round), 3.14159 * 9, 0.5);
 }
 
-// A canvas keeps the outlines it has stroked: the same path again with another width, join, cap,
-// miter limit or scale, an edited path and a copy of it all draw what a new canvas draws.
+// A canvas keeps the paths it has flattened and the outlines it has stroked: the same path again
+// with another width, join, cap, miter limit or scale, an edited path and a copy of it all fill
+// and stroke as on a new canvas.
 TEST(CanvasStroke, KeptOutlinesFollowThePathAndTheStyle) {
     Path p;
-    p.moveTo(10, 10).lineTo(60, 40).lineTo(20, 50);
+    p.moveTo(10, 10).quadTo(70, 0, 60, 40).lineTo(20, 50);
     const Path copy = p;
     Path edited = p;
     edited.lineTo(70, 70);
@@ -186,6 +187,7 @@ TEST(CanvasStroke, KeptOutlinesFollowThePathAndTheStyle) {
         Canvas n(fresh);
         for (Canvas* d : {&c, &n}) {
             d->scale(s.scale);
+            d->fill(*s.path, Color::hex(0xc08020, 0.6f));
             d->stroke(*s.path, Color::hex(0x204060), s.style);
         }
         int differing = 0;
