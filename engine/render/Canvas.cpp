@@ -4,6 +4,8 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
+#include <utility>
 
 #include "engine/render/TextRenderer.h"
 
@@ -214,48 +216,76 @@ struct Canvas::Shader {
         int64_t fv = int64_t(std::floor((v - 0.5) * kOne)) + int64_t(x0) * fdv;
         const int w = maxX - minX + 1, h = maxY - minY + 1;
         const bool plainTint = tint[0] == 256 && tint[1] == 256 && tint[2] == 256 && tint[3] == 256;
-        for (int i = 0; i < n; ++i, out += 4, fu += fdu, fv += fdv) {
-            int64_t iu = fu >> 32, iv = fv >> 32;
-            uint32_t wx = uint32_t((fu >> 24) & 0xFF), wy = uint32_t((fv >> 24) & 0xFF);
-            int x0, x1, y0, y1;
+        // A repeating texel index is wrapped once at the row's start; after that it moves by the
+        // step from the last pixel, which wraps with one correction while under a tile.
+        int64_t lastU = fu >> 32, lastV = fv >> 32;
+        int wrapU = repeat ? minX + int(((lastU - minX) % w + w) % w) : 0;
+        int wrapV = repeat ? minY + int(((lastV - minY) % h + h) % h) : 0;
+        auto wrap = [](int64_t i, int64_t& last, int& wrapped, int lo, int hi, int size) {
+            const int64_t d = i - last;
+            last = i;
+            if (d > -size && d < size) {
+                int c = wrapped + int(d);
+                wrapped = c > hi ? c - size : c < lo ? c + size : c;
+            } else {
+                wrapped = lo + int(((i - lo) % size + size) % size);
+            }
+            return wrapped;
+        };
+        // Along one axis, the two texels a sample at index i reads: tiled or clamped to [lo, hi].
+        auto texels = [this, &wrap](int64_t i, int64_t& last, int& wrapped, int lo, int hi, int size) {
             if (repeat) {
-                x0 = minX + int(((iu - minX) % w + w) % w);
-                y0 = minY + int(((iv - minY) % h + h) % h);
-                x1 = x0 + 1 > maxX ? minX : x0 + 1;
-                y1 = y0 + 1 > maxY ? minY : y0 + 1;
-            } else {
-                x0 = int(std::clamp<int64_t>(iu, minX, maxX));
-                x1 = int(std::clamp<int64_t>(iu + 1, minX, maxX));
-                y0 = int(std::clamp<int64_t>(iv, minY, maxY));
-                y1 = int(std::clamp<int64_t>(iv + 1, minY, maxY));
+                const int a = wrap(i, last, wrapped, lo, hi, size);
+                return std::pair{a, a + 1 > hi ? lo : a + 1};
             }
-            const uint8_t* r0 = image->row(y0);
-            const uint8_t* r1 = image->row(y1);
-            uint32_t p[4];
-            std::memcpy(&p[0], r0 + x0 * 4, 4);
-            std::memcpy(&p[1], r0 + x1 * 4, 4);
-            std::memcpy(&p[2], r1 + x0 * 4, 4);
-            std::memcpy(&p[3], r1 + x1 * 4, 4);
-            if (((p[0] & p[1] & p[2] & p[3]) >> 24) != 255) {
-                // Filter premultiplied colours, or transparent texels would darken their neighbours.
-                for (uint32_t& t : p) t = (scaleBytes(t, t >> 24) & 0x00FFFFFFu) | (t & 0xFF000000u);
+            return std::pair{int(std::clamp<int64_t>(i, lo, hi)), int(std::clamp<int64_t>(i + 1, lo, hi))};
+        };
+        // The two texel rows a pixel reads, and its weight between them.
+        struct Rows {
+            const uint8_t *r0, *r1;
+            uint32_t wy;
+        };
+        auto rowsAt = [&](int64_t fvAt) {
+            const auto [y0, y1] = texels(fvAt >> 32, lastV, wrapV, minY, maxY, h);
+            return Rows{image->row(y0), image->row(y1), uint32_t((fvAt >> 24) & 0xFF)};
+        };
+        auto run = [&](auto levelRow) {
+            // Level rows (no turn or skew) read the same two texel rows at every pixel.
+            constexpr bool kLevel = decltype(levelRow)::value;
+            Rows rows{};
+            if constexpr (kLevel) rows = rowsAt(fv);
+            for (int i = 0; i < n; ++i, out += 4, fu += fdu, fv += fdv) {
+                const uint32_t wx = uint32_t((fu >> 24) & 0xFF);
+                const auto [c0, c1] = texels(fu >> 32, lastU, wrapU, minX, maxX, w);
+                if constexpr (!kLevel) rows = rowsAt(fv);
+                uint32_t p[4];
+                std::memcpy(&p[0], rows.r0 + c0 * 4, 4);
+                std::memcpy(&p[1], rows.r0 + c1 * 4, 4);
+                std::memcpy(&p[2], rows.r1 + c0 * 4, 4);
+                std::memcpy(&p[3], rows.r1 + c1 * 4, 4);
+                if (((p[0] & p[1] & p[2] & p[3]) >> 24) != 255) {
+                    // Filter premultiplied colours, or transparent texels would darken their neighbours.
+                    for (uint32_t& t : p) t = (scaleBytes(t, t >> 24) & 0x00FFFFFFu) | (t & 0xFF000000u);
+                }
+                // Across, then down; each step's weights sum to exactly 256 so no byte overflows.
+                auto lerp = [](uint32_t a, uint32_t b, uint32_t t) {
+                    uint32_t rb = (a & 0x00FF00FFu) * (256 - t) + (b & 0x00FF00FFu) * t;
+                    uint32_t ag = ((a >> 8) & 0x00FF00FFu) * (256 - t) + ((b >> 8) & 0x00FF00FFu) * t;
+                    return ((rb >> 8) & 0x00FF00FFu) | (ag & 0xFF00FF00u);
+                };
+                uint32_t px = lerp(lerp(p[0], p[1], wx), lerp(p[2], p[3], wx), rows.wy);
+                if (plainTint) {
+                    std::memcpy(out, &px, 4);
+                } else {
+                    out[0] = uint8_t((px & 0xFF) * tint[0] >> 8);
+                    out[1] = uint8_t(((px >> 8) & 0xFF) * tint[1] >> 8);
+                    out[2] = uint8_t(((px >> 16) & 0xFF) * tint[2] >> 8);
+                    out[3] = uint8_t((px >> 24) * tint[3] >> 8);
+                }
             }
-            // Across, then down; each step's weights sum to exactly 256 so no byte overflows.
-            auto lerp = [](uint32_t a, uint32_t b, uint32_t t) {
-                uint32_t rb = (a & 0x00FF00FFu) * (256 - t) + (b & 0x00FF00FFu) * t;
-                uint32_t ag = ((a >> 8) & 0x00FF00FFu) * (256 - t) + ((b >> 8) & 0x00FF00FFu) * t;
-                return ((rb >> 8) & 0x00FF00FFu) | (ag & 0xFF00FF00u);
-            };
-            uint32_t px = lerp(lerp(p[0], p[1], wx), lerp(p[2], p[3], wx), wy);
-            if (plainTint) {
-                std::memcpy(out, &px, 4);
-            } else {
-                out[0] = uint8_t((px & 0xFF) * tint[0] >> 8);
-                out[1] = uint8_t(((px >> 8) & 0xFF) * tint[1] >> 8);
-                out[2] = uint8_t(((px >> 16) & 0xFF) * tint[2] >> 8);
-                out[3] = uint8_t((px >> 24) * tint[3] >> 8);
-            }
-        }
+        };
+        if (fdv == 0) run(std::true_type{});
+        else run(std::false_type{});
     }
 
     void shadeRow(int y, int x0, int x1, uint8_t* out) const {
@@ -333,6 +363,15 @@ struct Canvas::Shader {
 
 Canvas::Canvas(Image& target) : target_(&target) {}
 
+void Canvas::restart(Image& target) {
+    target_ = &target;
+    state_ = State{};
+    stack_.clear();
+    region_.reset();
+    recording_ = false;
+    footprint_ = {};
+}
+
 void Canvas::save() { stack_.push_back(state_); }
 
 bool Canvas::restore() {
@@ -392,6 +431,17 @@ float Canvas::localTolerance() const {
     return kCurveTolerance / std::max(s, 1e-6f);
 }
 
+bool Canvas::mayTouch(const RectF& bounds, float pad, const IntRect& clip) const {
+    const RectF b{bounds.x - pad, bounds.y - pad, bounds.w + 2.f * pad, bounds.h + 2.f * pad};
+    const RectF d = state_.transform.mapRect(b);
+    if (!std::isfinite(d.x) || !std::isfinite(d.y) || !std::isfinite(d.w) || !std::isfinite(d.h)) return true;
+    // Covered pixels lie within a pixel of the outline's points, which the bounds hold; the
+    // slack grows with the coordinates for the rounding in mapping them.
+    const float slack = 2.f + 1e-5f * std::max({std::abs(d.x), std::abs(d.y), std::abs(d.right()), std::abs(d.bottom())});
+    return d.x - slack < float(clip.right()) && d.right() + slack > float(clip.x) &&
+           d.y - slack < float(clip.bottom()) && d.bottom() + slack > float(clip.y);
+}
+
 void Canvas::clear(Color color) {
     if (target_->empty()) return;
     Rgba8 c = color.toRgba8();
@@ -416,27 +466,62 @@ void Canvas::clear(Color color) {
     for (int y = 1; y < target_->height(); ++y) std::memcpy(p + size_t(y) * rowBytes, p, rowBytes);
 }
 
-size_t Canvas::flatten(const Path& path, float tolerance) {
-    // A shape is mostly filled and then outlined: the second time, the same path flattens the same.
-    auto verbs = path.verbs();
-    auto points = path.points();
-    if (tolerance == flatTolerance_ && std::equal(verbs.begin(), verbs.end(), flatVerbs_.begin(), flatVerbs_.end()) &&
-        std::equal(points.begin(), points.end(), flatPoints_.begin(), flatPoints_.end()))
-        return flatCount_;
-    flatVerbs_.assign(verbs.begin(), verbs.end());
-    flatPoints_.assign(points.begin(), points.end());
-    flatTolerance_ = tolerance;
-    flatCount_ = path.flattenInto(tolerance, contours_);
-    return flatCount_;
+size_t Canvas::FlatKeyHash::operator()(const FlatKey& k) const {
+    const uint64_t h = (k.stamp * 0x9E3779B97F4A7C15ull ^ k.tolerance) * 0x100000001B3ull;
+    return size_t(h ^ (h >> 29));
+}
+
+void Canvas::makeRoom() {
+    constexpr size_t kMaxPoints = size_t(1) << 20;
+    if (keptPoints_ < kMaxPoints) return;
+    flats_.clear();
+    outlines_.clear();
+    keptPoints_ = 0;
+}
+
+std::span<const Contour> Canvas::flatten(const Path& path, float tolerance) {
+    if (path.stamp() == 0) return {contours_.data(), path.flattenInto(tolerance, contours_)};
+    const FlatKey key{path.stamp(), std::bit_cast<uint32_t>(tolerance)};
+    if (auto it = flats_.find(key); it != flats_.end()) return it->second;
+    makeRoom();
+    std::vector<Contour>& out = flats_[key];
+    path.flatten(tolerance, out);
+    for (const Contour& c : out) keptPoints_ += c.points.size() + 1;
+    return out;
 }
 
 void Canvas::rasterizeContours(std::span<const Contour> contours) {
     for (const Contour& c : contours) raster_.addPolygon(c.points.data(), c.points.size(), state_.transform);
 }
 
-void Canvas::rasterizeOutline() {
-    const Point* p = outline_.points.data();
-    for (uint32_t n : outline_.loopSizes) {
+size_t Canvas::OutlineKeyHash::operator()(const OutlineKey& k) const {
+    uint64_t h = k.stamp * 0x9E3779B97F4A7C15ull;
+    for (uint64_t v : {uint64_t(k.tolerance), uint64_t(k.width), uint64_t(k.miterLimit),
+                       uint64_t(k.join) << 8 | uint64_t(k.cap)})
+        h = (h ^ v) * 0x100000001B3ull;
+    return size_t(h ^ (h >> 29));
+}
+
+const StrokeOutline& Canvas::strokeOutline(const Path& path, const StrokeStyle& style, float tolerance) {
+    if (path.stamp() == 0) {
+        stroker_.stroke(flatten(path, tolerance), style, tolerance, outline_);
+        return outline_;
+    }
+    const OutlineKey key{path.stamp(),     std::bit_cast<uint32_t>(tolerance), std::bit_cast<uint32_t>(style.width),
+                         std::bit_cast<uint32_t>(style.miterLimit), style.join, style.cap};
+    if (auto it = outlines_.find(key); it != outlines_.end()) return it->second;
+    // Room first: the contours flattened next stay until the outline is made.
+    makeRoom();
+    const std::span<const Contour> contours = flatten(path, tolerance);
+    StrokeOutline& out = outlines_[key];
+    stroker_.stroke(contours, style, tolerance, out);
+    keptPoints_ += out.points.size() + 1;
+    return out;
+}
+
+void Canvas::rasterizeOutline(const StrokeOutline& outline) {
+    const Point* p = outline.points.data();
+    for (uint32_t n : outline.loopSizes) {
         raster_.addPolygon(p, n, state_.transform);
         p += n;
     }
@@ -447,9 +532,11 @@ void Canvas::fill(const Path& path, const Paint& paint, FillRule rule) {
     IntRect own = ownClip();
     IntRect clip = deviceClip();
     if (own.empty() || (clip.empty() && !recording_)) return;
-    size_t n = flatten(path, localTolerance());
+    // Outside the part being redrawn, and its reach not wanted: nothing to do.
+    if (!recording_ && !mayTouch(path.bounds(), 0.f, clip)) return;
+    const std::span<const Contour> contours = flatten(path, localTolerance());
     raster_.reset(clip, own);
-    rasterizeContours({contours_.data(), n});
+    rasterizeContours(contours);
     if (recording_) widenFootprint(raster_.reach(), own);
     if (clip.empty()) return;
     paintCoverage(paint, rule);
@@ -476,15 +563,20 @@ void Canvas::stroke(const Path& path, const Paint& paint, const StrokeStyle& sty
         fade = deviceWidth;
         s.width = 1.f / scale;
     }
+    if (!recording_) {
+        // How far the outline can stray from the path's points (as the stroker bounds it).
+        const float miter = std::max(1.f, s.miterLimit);
+        const float reach = 0.5f * s.width * (s.join == LineJoin::Miter ? std::max(1.5f, miter) : 1.5f);
+        if (!mayTouch(path.bounds(), reach, clip)) return;
+    }
     float tol = localTolerance();
-    size_t n = flatten(path, tol);
-    stroker_.stroke({contours_.data(), n}, s, tol, outline_);
+    const StrokeOutline& outline = strokeOutline(path, s, tol);
     raster_.reset(clip, own);
-    rasterizeOutline();
+    rasterizeOutline(outline);
     if (recording_) widenFootprint(raster_.reach(), own);
     if (clip.empty()) return;
     // Where the outline crosses itself parts of the stroke overlap: sample those rows.
-    if (!outline_.crossingFree) raster_.markCrossings();
+    if (!outline.crossingFree) raster_.markCrossings();
     if (fade < 1.f) {
         Paint faded = paint;
         faded.setAlpha(paint.alpha() * fade);

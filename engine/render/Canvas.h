@@ -14,6 +14,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/Affine.h"
@@ -41,6 +42,11 @@ public:
     explicit Canvas(Image& target);
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
+
+    // Starts over on `target` (which must outlive the canvas) as a new canvas would: no
+    // transform, clip, fade, saves, region or footprint recording. The scratch buffers stay, so
+    // a canvas kept from frame to frame does not allocate for its shapes again.
+    void restart(Image& target);
 
     Image& target() { return *target_; }
     const Image& target() const { return *target_; }
@@ -129,14 +135,23 @@ private:
     };
     struct Shader;  // per-pixel colour source, built from a Paint or an image draw
     float localTolerance() const;
+    // False when a shape within `bounds` (user space) grown by `pad` user units surely leaves
+    // every pixel of `clip` alone (its device bounds miss the clip by more than a pixel).
+    bool mayTouch(const RectF& bounds, float pad, const IntRect& clip) const;
     // The clip within the target, and that within the region (what is drawn).
     IntRect ownClip() const;
     IntRect deviceClip() const;
     void widenFootprint(const IntRect& r, const IntRect& own);
-    // Flattens `path` into contours_ (or finds it there already); returns how many contours.
-    size_t flatten(const Path& path, float tolerance);
+    // `path` flattened at `tolerance` (user space): made once per path content (its stamp) and
+    // tolerance, then kept until the next draw of another shape needs the room.
+    std::span<const Contour> flatten(const Path& path, float tolerance);
+    // Lets every kept contour and outline go once they hold too many points.
+    void makeRoom();
     void rasterizeContours(std::span<const Contour> contours);
-    void rasterizeOutline();
+    void rasterizeOutline(const StrokeOutline& outline);
+    // The outline of `path` stroked with `style` at `tolerance` (user space): made once per
+    // path content (its stamp) and style, then kept, since it does not depend on the transform.
+    const StrokeOutline& strokeOutline(const Path& path, const StrokeStyle& style, float tolerance);
     void paintCoverage(const Paint& paint, FillRule rule);
     void shadeCoverage(Shader& shader, FillRule rule);
     void blitAligned(const Image& image, int dx, int dy, const IntRect& src, Color tint, float alpha);
@@ -152,12 +167,28 @@ private:
     Rasterizer raster_;
     Stroker stroker_;
     StrokeOutline outline_;
-    // The last path flattened, and how: contours_[0, flatCount_) hold it.
-    std::vector<Contour> contours_;
-    std::vector<Path::Verb> flatVerbs_;
-    std::vector<Point> flatPoints_;
-    float flatTolerance_ = -1.f;
-    size_t flatCount_ = 0;
+    struct OutlineKey {
+        uint64_t stamp;
+        uint32_t tolerance, width, miterLimit;  // the floats' bits
+        LineJoin join;
+        LineCap cap;
+        bool operator==(const OutlineKey&) const = default;
+    };
+    struct OutlineKeyHash {
+        size_t operator()(const OutlineKey& k) const;
+    };
+    std::unordered_map<OutlineKey, StrokeOutline, OutlineKeyHash> outlines_;
+    size_t keptPoints_ = 0;  // held by flats_ and outlines_
+    struct FlatKey {
+        uint64_t stamp;
+        uint32_t tolerance;  // the float's bits
+        bool operator==(const FlatKey&) const = default;
+    };
+    struct FlatKeyHash {
+        size_t operator()(const FlatKey& k) const;
+    };
+    std::unordered_map<FlatKey, std::vector<Contour>, FlatKeyHash> flats_;
+    std::vector<Contour> contours_;  // a path with no stamp, flattened afresh
     std::vector<uint32_t> rowColors_;
 };
 

@@ -495,7 +495,11 @@ void Rasterizer::render(FillRule rule, CoverageSink& sink) {
             }
             if (hi > end)
                 for (int k = std::max(lo, end); k < hi; ++k) row[k] = {0, 0};
-            if (lo < end) sink.row(Y, box.x + lo, box.x + end, cov + lo);
+            // Pixels with no coverage at either end stay as they are: the sink need not see them.
+            int a = lo, b = end;
+            while (a < b && cov[a] == 0) ++a;
+            while (b > a && cov[b - 1] == 0) --b;
+            if (a < b) sink.row(Y, box.x + a, box.x + b, cov + a);
             x = hi;
         }
         // A closed outline sums back to zero; one running off the right edge does not.

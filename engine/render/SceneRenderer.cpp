@@ -369,7 +369,9 @@ void SceneRenderer::drawPiece(Canvas& c, Piece& p, bool measure) {
 
 void SceneRenderer::redraw(Image& img, const Image* under, size_t first, size_t last,
                            const std::vector<IntRect>& regions, bool measureAll) {
-    Canvas c(img);
+    if (canvas_) canvas_->restart(img);
+    else canvas_ = std::make_unique<Canvas>(img);
+    Canvas& c = *canvas_;
     c.setTextRenderer(text_.get());
     std::vector<char> drawn(last - first, 0);
     for (const IntRect& r : regions) {

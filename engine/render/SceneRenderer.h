@@ -114,6 +114,7 @@ private:
     std::vector<Piece> basePieces_;  // what base_ shows
     bool frameValid_ = false, baseValid_ = false;
     std::unordered_map<uint64_t, size_t> matchScratch_;
+    std::unique_ptr<Canvas> canvas_;  // kept for its scratch buffers: redraws start it over
     std::vector<IntRect> dirty_, baseDirty_;
     IntRect changed_;
     uint64_t unkeyed_ = 0;  // a fresh key for every piece that cannot tell its own

@@ -137,3 +137,42 @@ TEST(CanvasImage, PatternPaintTilesAShape) {
     EXPECT_EQ(img.pixel(8, 0), (Rgba8{255, 0, 0, 255}));
     EXPECT_EQ(img.pixel(14, 14), (Rgba8{255, 255, 255, 255}));
 }
+
+// A tiled pattern samples as the same picture laid out many times over would: stretched (the
+// texel steps by less than one a pixel), shrunk (by several, and by more than a tile), turned
+// (the steps go backwards too) and far from the origin.
+TEST(CanvasImage, RepeatingPatternMatchesThePictureLaidOutTileByTile) {
+    Image tile(5, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            tile.setPixel(x, y, Rgba8{uint8_t(40 * x + 7), uint8_t(90 * y + 11), uint8_t(13 * (x + y)), 255});
+    constexpr int kTimes = 40;
+    Image laid(5 * kTimes, 3 * kTimes);
+    for (int y = 0; y < laid.height(); ++y)
+        for (int x = 0; x < laid.width(); ++x) laid.setPixel(x, y, tile.pixel(x % 5, y % 3));
+    auto tiled = std::make_shared<Image>(tile);
+    auto whole = std::make_shared<Image>(laid);
+    struct Case {
+        const char* what;
+        float scale, angle;
+    };
+    for (Case k : {Case{"stretched", 3.7f, 0.f}, Case{"shrunk", 0.45f, 0.f}, Case{"shrunk past a tile", 0.13f, 0.f},
+                   Case{"turned", 1.9f, 2.2f}, Case{"turned and shrunk", 0.3f, -0.7f}}) {
+        // The laid-out picture's middle sits under the drawing, so clamping never comes in.
+        const Affine m = Affine::rotation(k.angle) * Affine::scaling(k.scale, k.scale) *
+                         Affine::translation(-2.5f * kTimes - 0.3f, -1.5f * kTimes - 0.6f);
+        const Affine placed = Affine::translation(24.f, 20.f) * m;
+        Image a(48, 40), b(48, 40);
+        Canvas ca(a), cb(b);
+        const float r = std::min(1.2f * kTimes * k.scale, 18.f);
+        Path circle;
+        circle.addCircle(24.f, 20.f, r);
+        ca.fill(circle, Paint::pattern(tiled, placed, true));
+        cb.fill(circle, Paint::pattern(whole, placed, false));
+        int differing = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 48; ++x) differing += a.pixel(x, y) != b.pixel(x, y);
+        EXPECT_EQ(differing, 0) << k.what;
+        EXPECT_GT(inkBounds(a).w, 4) << k.what;
+    }
+}

@@ -122,3 +122,68 @@ TEST(CanvasRegion, TheFootprintHoldsEveryPixelADrawChangesWhereverTheRegionIs) {
                 }
     }
 }
+
+// A part draw passes over the shapes that cannot reach its region, so how far a stroke can stray
+// from its path matters: long miters, square caps, thick round ends and a stroke under a turn
+// and a scale, drawn a small region at a time, make the whole picture.
+TEST(CanvasRegion, StrokesReachingPastTheirPathsAreDrawnInEveryRegionTheyReach) {
+    auto draw = [](Canvas& c) {
+        Path v;  // a 15 degree turn: its miter reaches about 7.7 half-widths past the corner
+        v.moveTo(10, 20).lineTo(60, 26.6f).lineTo(10, 33.2f);
+        StrokeStyle miter;
+        miter.width = 8.f;
+        miter.miterLimit = 10.f;
+        c.stroke(v, Color::hex(0x203080), miter);
+        Path line;
+        line.moveTo(20, 70).lineTo(50, 70);
+        c.stroke(line, Color::hex(0x806020, 0.8f), 12.f, LineJoin::Bevel, LineCap::Square);
+        c.save();
+        c.translate(95, 60);
+        c.rotate(0.6f);
+        c.scale(2.5f, 1.5f);
+        Path dot;
+        dot.moveTo(0, 0).lineTo(0.01f, 0);
+        c.stroke(dot, Color::hex(0x108040), 9.f, LineJoin::Round, LineCap::Round);
+        c.restore();
+    };
+    const Rgba8 paper{230, 220, 200, 255};
+    Image whole(120, 100, paper), parts(120, 100, paper);
+    Canvas cw(whole);
+    draw(cw);
+    for (int y = 0; y < 100; y += 10)
+        for (int x = 0; x < 120; x += 10) {
+            Canvas cp(parts);
+            cp.setRegion(IntRect{x, y, 10, 10});
+            draw(cp);
+        }
+    EXPECT_LE(largestDifference(parts, whole), 1);
+    // The miter's tip is drawn, well past the corner at x = 60.
+    EXPECT_NE(whole.pixel(80, 26), paper);
+}
+
+// A canvas started over on another target draws there as a new canvas would: nothing of its
+// transform, clip, fade, saves, region or footprint recording carries over.
+TEST(CanvasRegion, ACanvasStartedOverDrawsAsANewOne) {
+    const Rgba8 paper{230, 220, 200, 255};
+    Image first(120, 100, paper), again(120, 100, paper), fresh(120, 100, paper);
+    Canvas c(first);
+    c.save();
+    c.translate(30, 20);
+    c.rotate(0.5f);
+    c.clipRect({0, 0, 20, 20});
+    c.setGlobalAlpha(0.3f);
+    c.save();
+    c.setRegion(IntRect{5, 5, 10, 10});
+    c.recordFootprint(true);
+    for (const Drawing& d : drawings()) d.draw(c);
+    c.restart(again);
+    EXPECT_EQ(c.saveDepth(), 0u);
+    EXPECT_FALSE(c.region().has_value());
+    Canvas n(fresh);
+    for (const Drawing& d : drawings()) {
+        d.draw(c);
+        d.draw(n);
+    }
+    EXPECT_EQ(largestDifference(again, fresh), 0);
+    EXPECT_TRUE(c.footprint().empty());
+}

@@ -153,3 +153,46 @@ TEST(CanvasStroke, DotsForZeroLengthLinesOnlyWithCaps) {
     EXPECT_NEAR(dot(LineCap::Square), 36.0, 0.1);
     EXPECT_NEAR(dot(LineCap::Round), 3.14159 * 9, 0.5);
 }
+
+// A canvas keeps the paths it has flattened and the outlines it has stroked: the same path again
+// with another width, join, cap, miter limit or scale, an edited path and a copy of it all fill
+// and stroke as on a new canvas.
+TEST(CanvasStroke, KeptOutlinesFollowThePathAndTheStyle) {
+    Path p;
+    p.moveTo(10, 10).quadTo(70, 0, 60, 40).lineTo(20, 50);
+    const Path copy = p;
+    Path edited = p;
+    edited.lineTo(70, 70);
+    StrokeStyle thin, wider, wide, sharp;
+    thin.width = 2.f;
+    wider.width = 4.f;
+    wide.width = 7.f;
+    wide.join = LineJoin::Round;
+    wide.cap = LineCap::Square;
+    sharp.width = 5.f;
+    sharp.miterLimit = 12.f;
+    struct Step {
+        const Path* path;
+        StrokeStyle style;
+        float scale;
+    };
+    const Step steps[] = {{&p, thin, 1.f},      {&p, wider, 1.f}, {&p, wide, 1.f}, {&p, sharp, 1.f},    {&copy, thin, 1.f},
+                          {&edited, thin, 1.f}, {&p, thin, 0.5f}, {&p, thin, 1.f}, {&edited, wide, 1.3f}};
+    Image kept(80, 80, Rgba8{255, 255, 255, 255});
+    Canvas c(kept);
+    for (const Step& s : steps) {
+        kept = Image(80, 80, Rgba8{255, 255, 255, 255});
+        c.restart(kept);
+        Image fresh(80, 80, Rgba8{255, 255, 255, 255});
+        Canvas n(fresh);
+        for (Canvas* d : {&c, &n}) {
+            d->scale(s.scale);
+            d->fill(*s.path, Color::hex(0xc08020, 0.6f));
+            d->stroke(*s.path, Color::hex(0x204060), s.style);
+        }
+        int differing = 0;
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 80; ++x) differing += kept.pixel(x, y) != fresh.pixel(x, y);
+        EXPECT_EQ(differing, 0) << "step " << (&s - steps);
+    }
+}
