@@ -472,7 +472,10 @@ size_t Canvas::FlatKeyHash::operator()(const FlatKey& k) const {
 }
 
 void Canvas::makeRoom() {
-    constexpr size_t kMaxPoints = size_t(1) << 20;
+    // About 2 MB of points: the house's pieces at any size fit with room to spare, and a scene that
+    // keeps making new shapes starts over rather than grow (a bound of four times this held the
+    // frames no faster and cost the window 9 MB).
+    constexpr size_t kMaxPoints = size_t(1) << 18;
     if (keptPoints_ < kMaxPoints) return;
     flats_.clear();
     outlines_.clear();
