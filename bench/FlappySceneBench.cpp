@@ -4,6 +4,8 @@
 // 540 x 960.
 #include <benchmark/benchmark.h>
 
+#include "bench/KadroviScene.h"
+
 #include <algorithm>
 
 #include "engine/core/Engine.h"
@@ -62,18 +64,7 @@ static void BM_FlappySceneFrame(benchmark::State& state) {
     engine::SceneRenderer renderer(l.e);
     renderer.attach();
     renderer.setRetained(state.range(0) != 0);
-    renderer.renderFrame();
-    double redrawn = 0;
-    int drawn = 0;
-    for (auto _ : state) {
-        l.kadar();
-        const engine::Image& img = renderer.renderFrame();
-        benchmark::DoNotOptimize(img.data());
-        redrawn += renderer.lastRedrawCount();
-        drawn = std::max(drawn, renderer.lastDrawCount());
-    }
-    state.counters["drawn"] = drawn;
-    state.counters["redrawn"] = redrawn / double(state.iterations());
+    meriKadrove(state, renderer, [&] { l.kadar(); });
     state.counters["points"] = l.k->Predjeni;
 }
 BENCHMARK(BM_FlappySceneFrame)->ArgName("kept")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);

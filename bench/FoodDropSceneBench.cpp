@@ -4,6 +4,8 @@
 // software render at 540 x 960.
 #include <benchmark/benchmark.h>
 
+#include "bench/KadroviScene.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/SceneRenderer.h"
@@ -53,17 +55,6 @@ static void BM_FoodDropSceneFrame(benchmark::State& state) {
     engine::SceneRenderer renderer(k.e);
     renderer.attach();
     renderer.setRetained(state.range(0) != 0);
-    renderer.renderFrame();
-    double redrawn = 0;
-    int drawn = 0;
-    for (auto _ : state) {
-        k.kadar();
-        const engine::Image& img = renderer.renderFrame();
-        benchmark::DoNotOptimize(img.data());
-        redrawn += renderer.lastRedrawCount();
-        drawn = std::max(drawn, renderer.lastDrawCount());
-    }
-    state.counters["drawn"] = drawn;
-    state.counters["redrawn"] = redrawn / double(state.iterations());
+    meriKadrove(state, renderer, [&] { k.kadar(); });
 }
 BENCHMARK(BM_FoodDropSceneFrame)->ArgName("kept")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);

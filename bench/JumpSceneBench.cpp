@@ -4,6 +4,8 @@
 // software render at 540 x 960.
 #include <benchmark/benchmark.h>
 
+#include "bench/KadroviScene.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collider2D.h"
@@ -73,17 +75,6 @@ static void BM_JumpSceneFrame(benchmark::State& state) {
     renderer.attach();
     renderer.setRetained(state.range(0) != 0);
     u.ispocetka();
-    renderer.renderFrame();
-    double redrawn = 0;
-    int drawn = 0;
-    for (auto _ : state) {
-        u.kadar(state, &renderer);
-        const engine::Image& img = renderer.renderFrame();
-        benchmark::DoNotOptimize(img.data());
-        redrawn += renderer.lastRedrawCount();
-        drawn = std::max(drawn, renderer.lastDrawCount());
-    }
-    state.counters["drawn"] = drawn;
-    state.counters["redrawn"] = redrawn / double(state.iterations());
+    meriKadrove(state, renderer, [&] { u.kadar(state, &renderer); });
 }
 BENCHMARK(BM_JumpSceneFrame)->ArgName("kept")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
