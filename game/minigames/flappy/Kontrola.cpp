@@ -63,7 +63,7 @@ void Kontrola::pauziraj() {
 void Kontrola::update() {
     if (Komunikacija::Chartboost) return;
     auto& in = input();
-    if (in.backReleased() && !meniBio_ && !aktivan(PauzaMeni) && !aktivan(KrajEkran)) pauziraj();
+    if (in.backReleased() && !aktivan(PauzaMeni) && !aktivan(KrajEkran)) pauziraj();
 
     if (auto* b = Ptica.get(); b && b->velocity.y > MaxSpeed) b->velocity = {b->velocity.x, MaxSpeed, 0};
 
@@ -95,8 +95,6 @@ void Kontrola::update() {
         }
     }
 }
-
-void Kontrola::lateUpdate() { meniBio_ = aktivan(PauzaMeni) || aktivan(KrajEkran); }
 
 void Kontrola::tap() {
     if (PoceoIgru || aktivan(PauzaMeni)) {

@@ -53,7 +53,6 @@ public:
     Kontrola();
     void start() override;
     void update() override;
-    void lateUpdate() override;
     void onApplicationPause(bool paused) override;
 
     void PovecajBroj();
@@ -72,7 +71,4 @@ private:
     static void pusti(const engine::Ref<engine::AudioSource>& s);
     engine::Routine zaustavi();
 
-    // Whether the pause menu or the end screen was up when the frame began: a back key that one
-    // of them took this frame (closing the pause menu) is theirs, not a new pause.
-    bool meniBio_ = false;
 };

@@ -66,8 +66,7 @@ void KontrolaVocke::palimPauzu() {
 void KontrolaVocke::update() {
     if (Komunikacija::Chartboost) return;
     auto& in = input();
-    // The back key that closed the pause menu earlier in this frame is not a new pause.
-    if (in.backReleased() && !aktivan(PauseMeni) && !pauzaBila_ && !aktivan(KrajEkranGame)) {
+    if (in.backReleased() && !aktivan(PauseMeni) && !aktivan(KrajEkranGame)) {
         palimPauzu();
         return;
     }
@@ -85,8 +84,6 @@ void KontrolaVocke::update() {
     const float x = cam->screenToWorldPoint({p.x, p.y, sada.z - kamera.z}).x;
     m->setPosition({x, sada.y, sada.z});
 }
-
-void KontrolaVocke::lateUpdate() { pauzaBila_ = aktivan(PauseMeni); }
 
 void KontrolaVocke::onApplicationPause(bool paused) {
     if (paused && !aktivan(PauseMeni) && !aktivan(KrajEkranGame)) palimPauzu();

@@ -29,7 +29,6 @@ public:
     KontrolaVocke();
     void start() override;
     void update() override;
-    void lateUpdate() override;
     void onApplicationPause(bool paused) override;
 
     void palimPauzu();
@@ -41,5 +40,4 @@ public:
 private:
     engine::Routine padanje();
     bool aktivan(const engine::Ref<engine::GameObject>& o) const;
-    bool pauzaBila_ = false;  // the pause menu was up when the last frame ended
 };

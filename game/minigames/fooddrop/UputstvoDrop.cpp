@@ -23,8 +23,7 @@ void UputstvoDrop::update() {
     const auto d = dodir_.procitaj(engine(), HudCamera.get(), kDomet);
     if (d.nazad) {
         if (Komunikacija::Chartboost) IzMiniIgre::skloniReklamu(engine());
-        // The back key that closed the pause screen earlier in this frame is not a new pause.
-        else if (!find("PauseEkran") && !pauzaBila_) pauza();
+        else if (!find("PauseEkran")) pauza();
         return;
     }
     if (d.pusteno.empty()) return;
@@ -35,8 +34,6 @@ void UputstvoDrop::update() {
         startRoutine("Odbrojavanje", odbrojavanje());
     }
 }
-
-void UputstvoDrop::lateUpdate() { pauzaBila_ = find("PauseEkran") != nullptr; }
 
 engine::Routine UputstvoDrop::odbrojavanje() {
     if (auto* z = SecZvuk.get()) z->play();

@@ -25,11 +25,9 @@ public:
 
     void start() override;
     void update() override;
-    void lateUpdate() override;
 
 private:
     void pauza();
     engine::Routine odbrojavanje();
     DodirEkrana dodir_;
-    bool pauzaBila_ = false;  // a pause screen was up when the last frame ended
 };
