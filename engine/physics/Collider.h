@@ -53,7 +53,6 @@ public:
     virtual Vec3 worldCenter() const = 0;
     // The shape in world units, as bodies touch it.
     virtual SolidShape solidShape() const = 0;
-    bool overlaps(const Collider& o) const { return shapes3d::overlap(solidShape(), o.solidShape()); }
     // The body this collider moves with: one on its own object or the nearest ancestor.
     Rigidbody* attachedRigidbody() const;
 

@@ -18,7 +18,8 @@ namespace {
 
 struct Entry {
     Collider* c;
-    Rigidbody* body;  // its body, or null
+    Rigidbody* body;   // its body, or null
+    SolidShape shape;  // worked out once for the pass, not once for every pair
 };
 
 bool dynamicBody(const Rigidbody* b) { return b && !b->isKinematic; }
@@ -32,7 +33,7 @@ std::vector<Physics3D::Pair> Physics3D::touchingPairs() {
         c->world_ = this;
         Rigidbody* b = c->attachedRigidbody();
         if (b && !b->takesPart()) continue;  // a body out of the step touches nothing
-        all.push_back({c, b});
+        all.push_back({c, b, c->solidShape()});
     }
     std::vector<Pair> pairs;
     for (size_t i = 0; i < all.size(); ++i) {
@@ -46,7 +47,7 @@ std::vector<Physics3D::Pair> Physics3D::touchingPairs() {
             const bool trigger = a.c->isTrigger || b.c->isTrigger;
             if (!trigger && !dynamicBody(a.body) && !dynamicBody(b.body)) continue;
             if (layers_.ignored(a.c->gameObject().layer(), b.c->gameObject().layer())) continue;
-            if (a.c->overlaps(*b.c)) pairs.push_back({a.c, b.c});
+            if (shapes3d::overlap(a.shape, b.shape)) pairs.push_back({a.c, b.c});
         }
     }
     return pairs;
