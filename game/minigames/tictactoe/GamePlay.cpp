@@ -1,7 +1,6 @@
 #include "game/minigames/tictactoe/GamePlay.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Time.h"
 #include "game/minigames/common/IzMiniIgre.h"
 #include "game/minigames/tictactoe/TablaIksOks.h"
 #include "game/platform/Komunikacija.h"
@@ -14,17 +13,14 @@ bool zatvoriReklamu(engine::Engine& e) {
 }
 }  // namespace iksoks
 
-void GamePlay::onEnable() { prikazan_ = time().frameCount(); }
-
 void GamePlay::start() {
     if (auto* m = Manager.get()) m->setActive(true);
 }
 
 void GamePlay::update() {
     const auto d = dodir_.procitaj(engine(), nullptr, TablaIksOks::kDometDodira);
-    // A back key that closed the statistics or the themes in this frame is theirs, not a second
-    // press that leaves the game.
-    if (d.nazad && time().frameCount() != prikazan_) {
+    // The back key that closes the statistics or the themes is taken by them (Input::useBack).
+    if (d.nazad) {
         if (!iksoks::zatvoriReklamu(engine())) IzMiniIgre::uKucu(engine());
         return;
     }

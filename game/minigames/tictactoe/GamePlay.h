@@ -8,13 +8,11 @@ class GamePlay : public engine::Component {
 public:
     engine::Ref<engine::GameObject> Manager;  // scene-wired: the one-player board's object
 
-    void onEnable() override;
     void start() override;
     void update() override;
 
 private:
     DodirEkrana dodir_;
-    long long prikazan_ = -1;  // the frame the screen was shown in
 };
 
 namespace iksoks {

@@ -9,6 +9,7 @@ void StatsSkripta::onEnable() { send("Start", "PrikaziStatistiku"); }
 void StatsSkripta::update() {
     const auto d = dodir_.procitaj(engine(), nullptr, TablaIksOks::kDometDodira);
     if (d.nazad) {
+        input().useBack();
         if (!iksoks::zatvoriReklamu(engine())) send("GLAVNI", "UkljuciEkran", "1");
         return;
     }

@@ -18,6 +18,7 @@ void TemeIksOks::update() {
     if (!ekran || !ekran->activeInHierarchy()) return;
     const auto d = dodir_.procitaj(engine(), nullptr, TablaIksOks::kDometDodira);
     if (d.nazad) {
+        input().useBack();
         if (!iksoks::zatvoriReklamu(engine())) send("GLAVNI", "UkljuciEkran", "1");
         return;
     }
