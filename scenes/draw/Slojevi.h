@@ -15,7 +15,8 @@
 // The interface (HUD camera): buttons and the needs bar are on the object layer kSlojInterfejs,
 // which only the HUD camera draws. There they use sorting layer 0 with orders 8 to 24 (buttons,
 // the chest), 30 to 35 (need badges) and 58 to 71 (the piano keys); hints and arrows sit on
-// kSlojSavet, the overlay screens on kSlojEkran, the start cover on kSlojPokrivac and the potion
+// kSlojSavet, the overlay screens on kSlojEkran (a mini-game's shared cards one layer up, on
+// kSlojKarticaIgre), the start cover on kSlojPokrivac and the potion
 // dialogs above everything on kSlojDijaloga.
 
 namespace scenes {
@@ -31,6 +32,9 @@ inline constexpr int kSlojIznadTame = 3;
 // Sorting layers of the interface.
 inline constexpr int kSlojSavet = 2;
 inline constexpr int kSlojEkran = 4;
+// The mini-games' pause, end and result cards: over a game's own screens (its instructions, its
+// how-to), which sit on kSlojEkran.
+inline constexpr int kSlojKarticaIgre = 5;
 inline constexpr int kSlojPokrivac = 6;
 inline constexpr int kSlojDijaloga = 10;
 

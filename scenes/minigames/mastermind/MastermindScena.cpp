@@ -117,7 +117,7 @@ Panel panel(engine::Engine& e, const std::string& ime, Tekstovi& tx, engine::Cam
     kraj.naslov->lineHeight = 0.34f;  // a sentence, longer than the other games' titles
     tx.t[pobeda ? kNaslovPobede : kNaslovPoraza] = kraj.naslov;
     tekst(e, tx, pobeda ? kPodnaslovPobede : kPodnaslovPoraza, pobeda ? 88 : 89, "Podnaslov", kartica, {0, 1.83f, -0.02f}, 0.26f,
-          kMastilo, kSlojEkran, 3, "normal");
+          kMastilo, kSlojKarticaIgre, 3, "normal");
     tx.t2[pobeda ? kSkorPobede : kSkorPoraza] = kraj.oznakaSkora;
     tx.t2[pobeda ? kNajboljiPobede : kNajboljiPoraza] = kraj.oznakaNajboljeg;
     // "Play again" is the game's own word; the interface table keeps the other two buttons.

@@ -5,10 +5,12 @@
 
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextMesh.h"
 #include "game/pet/KontrolaMacke.h"
 #include "game/platform/Komunikacija.h"
@@ -230,6 +232,18 @@ TEST_F(FoodDrop, TheBackKeyPausesAndTheNextOneResumes) {
         EXPECT_FALSE(d.pauza->activeSelf()) << uIgri;
         EXPECT_EQ(e.time().timeScale(), 1);
     }
+}
+
+TEST_F(FoodDrop, ThePauseCardDrawsOverTheInstructionScreen) {
+    ASSERT_TRUE(d.drive.key("back"));
+    ASSERT_TRUE(d.pauza->activeSelf());
+    auto kljuc = [](const engine::Renderer* r) { return std::pair{r->sortingLayer, r->sortingOrder}; };
+    auto karta = d.pauza->getComponentsInChildren<engine::Renderer>();
+    auto uputstvo = e.findAny("UputstvoDrop")->getComponentsInChildren<engine::Renderer>();
+    ASSERT_FALSE(karta.empty());
+    ASSERT_FALSE(uputstvo.empty());
+    for (const auto* u : uputstvo)
+        for (const auto* k : karta) EXPECT_GT(kljuc(k), kljuc(u)) << k->gameObject().name() << " under " << u->gameObject().name();
 }
 
 TEST_F(FoodDrop, ResumingFromTheInstructionsDoesNotStartTheCountdown) {
